@@ -1,0 +1,31 @@
+# The front door. CMake does the work; this installs what is missing and picks the directory.
+
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+PACKAGES := g++ cmake ninja-build libgmp-dev libcadical-dev libz3-dev libflint-dev libgtest-dev
+SOURCES = $(shell git ls-files '*.cpp' '*.hpp' '*.c' '*.h')
+
+.PHONY: all configure test format check-format clean
+
+all: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+configure:
+	@scripts/install-packages $(PACKAGES)
+	@cmake -S . -B $(BUILD) -G Ninja --log-level=WARNING $(CMAKE_FLAGS)
+
+test: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target all tests
+	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error
+
+format:
+	@scripts/install-packages git clang-format
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@scripts/install-packages git clang-format
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf $(BUILD)
