@@ -1,0 +1,17 @@
+// The part of a formula that a model relies on.
+#pragma once
+
+#include "models/evaluator.hpp"
+#include "terms/term.hpp"
+
+namespace norvi {
+
+/// Literals that are true in the model and together imply the formulas. They are free of ite and
+/// abs: each is replaced by the branch that the model takes, whose condition joins the literals.
+/// Fails with EVAL_NO_IMPLICANT if a formula is false in the model.
+Terms implicant(TermSpan formulas, Evaluator& evaluator);
+
+/// Uninterpreted terms whose values in the model suffice to fix the values of `terms`.
+Terms support(TermSpan terms, Evaluator& evaluator);
+
+}  // namespace norvi
