@@ -1,0 +1,46 @@
+// The context is never deleted: objects with static lifetime may hold references into it until the
+// process ends, and taking it apart would only delay the exit.
+#include "numbers/z3_runtime.hpp"
+
+#include "base/failure.hpp"
+
+namespace norvi {
+namespace {
+
+[[noreturn]] void throw_failure(Z3_context, Z3_error_code error) {
+  throw Failure{.code = INTERNAL_EXCEPTION, .badval = error};
+}
+
+Z3_context make_context() {
+  const Z3_config config = Z3_mk_config();
+  const Z3_context context = Z3_mk_context_rc(config);
+  Z3_del_config(config);
+  if (!context) throw Failure{.code = INTERNAL_EXCEPTION};
+  Z3_set_error_handler(context, throw_failure);
+  return context;
+}
+
+}  // namespace
+
+Z3_context z3() {
+  static const Z3_context context = make_context();
+  return context;
+}
+
+Z3Ast z3_numeral(const Rational& value, Z3_sort sort) {
+  const Integer& num = value.get_num();
+  const Integer& den = value.get_den();
+  if (den == 1 && num.fits_slong_p()) return Z3_mk_int64(z3(), num.get_si(), sort);
+  if (num.fits_sint_p() && den.fits_sint_p())
+    return Z3_mk_real(z3(), static_cast<int>(num.get_si()), static_cast<int>(den.get_si()));
+  return Z3_mk_numeral(z3(), value.get_str().c_str(), sort);
+}
+
+Rational rational_of(Z3_ast numeral) {
+  int64_t num = 0;
+  int64_t den = 1;
+  if (Z3_get_numeral_small(z3(), numeral, &num, &den)) return {Integer(num), Integer(den)};
+  return Rational(Z3_get_numeral_string(z3(), numeral));
+}
+
+}  // namespace norvi
