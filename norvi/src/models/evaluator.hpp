@@ -23,7 +23,6 @@ class Evaluator {
  private:
   Term missing_child(Term t, uint32_t& next) const;
   Value compute(Term t) const;
-  Value compute_general(Term t) const;
   Value compute_arithmetic(Term t) const;
   Value compute_bitvector(Term t) const;
   Real sum(Term t) const;

@@ -10,6 +10,9 @@ Term mk_bvarray(TermSpan bits);
 Term mk_bit(Term a, uint32_t position);
 Terms bits_of(Term a);
 
+/// x if `t` is the array of the negations of all of x's bits, and otherwise the null term.
+Term complemented_word(Term t);
+
 Term mk_bvnot(Term a);
 Term mk_bvand(TermSpan args);
 Term mk_bvor(TermSpan args);

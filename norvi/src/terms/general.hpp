@@ -10,7 +10,6 @@ Term new_uninterpreted(Type type);
 Term new_variable(Type type);
 
 Term mk_ite(Term condition, Term then_term, Term else_term);
-/// An equality of tuples becomes one for each component where either side is a TUPLE_TERM.
 Term mk_eq(Term a, Term b);
 Term mk_distinct(TermSpan args);
 

@@ -1,7 +1,6 @@
 // Simultaneous substitution for variables and uninterpreted terms, without capture.
 #pragma once
 
-#include <deque>
 #include <map>
 
 #include "terms/term.hpp"
@@ -22,6 +21,7 @@ class Substitution {
   /// something else. Each set of such variables has results of its own.
   struct Scope {
     Terms rebound;
+    uint64_t signature = 0;  ///< of the unknowns that may change here
     TermMap<Term> results;
   };
 
@@ -32,7 +32,6 @@ class Substitution {
   TermMap<Term> replacements_;
   /// A fresh name, made when needed, for each variable that is free in a replacement.
   TermMap<Term> renamings_;
-  uint64_t signature_ = 0;
   Scope outermost_;
   std::map<Terms, Scope> inner_scopes_;
 };
