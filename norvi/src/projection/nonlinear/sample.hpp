@@ -1,0 +1,33 @@
+// The point around which a cell is built, and what polynomials do there.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "numbers/real.hpp"
+#include "projection/nonlinear/polynomial.hpp"
+
+namespace norvi::nonlinear {
+
+class Sample {
+ public:
+  explicit Sample(std::vector<Real> values) : values_(std::move(values)) {}
+
+  const Real& operator[](Variable x) const { return values_[x]; }
+  /// The same point with another value for x.
+  Sample moved(Variable x, Real value) const;
+
+  int sign(const Polynomial& p) const;
+  /// The distinct real roots in x, in increasing order, with the other variables at the sample.
+  /// The leading coefficient must not vanish there.
+  std::vector<Real> roots(const Polynomial& p, Variable x) const;
+
+ private:
+  Polynomial without_rationals(const Polynomial& p, std::optional<Variable> spared) const;
+
+  std::vector<Real> values_;
+  mutable std::map<Polynomial, int> signs_;
+};
+
+}  // namespace norvi::nonlinear
