@@ -6,9 +6,12 @@
 
 namespace norvi {
 
+/// Fails with EVAL_NO_IMPLICANT if a formula is false in the model.
+void require_true(TermSpan formulas, Evaluator& evaluator);
+
 /// Literals that are true in the model and together imply the formulas. They are free of ite and
 /// abs: each is replaced by the branch that the model takes, whose condition joins the literals.
-/// Fails with EVAL_NO_IMPLICANT if a formula is false in the model.
+/// Fails as require_true does.
 Terms implicant(TermSpan formulas, Evaluator& evaluator);
 
 /// Uninterpreted terms whose values in the model suffice to fix the values of `terms`.
