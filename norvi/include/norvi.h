@@ -654,7 +654,8 @@ void norvi_garbage_collect(const term_t terms[], uint32_t num_terms, const type_
  * "solver-type"          "dpllt" (the default) checks under assumptions and gives unsat cores;
  *                        "mcsat" checks against a model and gives model interpolants
  * "model-interpolation"  "true" or "false"
- * "mode"                 "one-shot", "multi-checks", "push-pop" or "interactive"
+ * "mode"                 "one-shot", "multi-checks", "push-pop" or "interactive"; only the
+ *                        first differs: it refuses push, and any assertion after a check
  */
 ctx_config_t* norvi_new_config(void);
 void norvi_free_config(ctx_config_t* config);
@@ -670,6 +671,7 @@ smt_status_t norvi_context_status(context_t* ctx);
 void norvi_reset_context(context_t* ctx);
 int32_t norvi_push(context_t* ctx);
 int32_t norvi_pop(context_t* ctx);
+/* "verify-models": evaluate the assertions in every model found, and answer unknown if one fails. */
 int32_t norvi_context_enable_option(context_t* ctx, const char* option);
 int32_t norvi_context_disable_option(context_t* ctx, const char* option);
 int32_t norvi_assert_formula(context_t* ctx, term_t formula);
@@ -698,6 +700,8 @@ void norvi_stop_search(context_t* ctx);
 
 param_t* norvi_new_param_record(void);
 void norvi_default_params_for_context(const context_t* ctx, param_t* params);
+/* "interpolation-rounds": how many projections a model interpolant may take where they need not be
+ * finitely many, as over the integers, before it settles for bounds at the model's values. */
 int32_t norvi_set_param(param_t* params, const char* name, const char* value);
 void norvi_free_param_record(param_t* params);
 

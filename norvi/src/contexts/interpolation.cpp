@@ -1,0 +1,50 @@
+#include "contexts/interpolation.hpp"
+
+#include "contexts/model_interpolant.hpp"
+#include "contexts/value_literals.hpp"
+#include "terms/boolean.hpp"
+#include "terms/occurrences.hpp"
+
+namespace norvi {
+namespace {
+
+Terms shared_unknowns(TermSpan a, TermSpan b) {
+  const TermSet in_b(uninterpreted_terms(b));
+  Terms shared = uninterpreted_terms(a);
+  std::erase_if(shared, [&](Term t) { return !in_b.contains(t); });
+  return shared;
+}
+
+Interpolation separate(AdaptiveEngine& a, AdaptiveEngine& b, const Parameters& parameters) {
+  const Terms shared = shared_unknowns(a.assertions(), b.assertions());
+  Terms conjuncts;
+  std::vector<Assumption> learned;
+  for (;;) {
+    const Outcome candidate = b.check(learned);
+    if (candidate.status == STATUS_UNSAT)
+      return {.status = STATUS_UNSAT, .interpolant = mk_and(conjuncts)};
+    if (candidate.status != STATUS_SAT) return {candidate.status};
+
+    std::vector<Assumption> valuation;
+    for (Term t : shared) valuation.push_back({t, candidate.model.value(t)});
+    const Outcome refutation = a.check(valuation);
+    // The two can agree on every unknown and still differ on a division by zero.
+    if (refutation.status == STATUS_SAT) return {STATUS_UNKNOWN};
+    if (refutation.status != STATUS_UNSAT) return {refutation.status};
+    conjuncts.push_back(model_interpolant(a, valuation, refutation.culprits, parameters));
+    learned.push_back(as_assumption(conjuncts.back()));
+  }
+}
+
+}  // namespace
+
+/// One joint check comes first, since the search for an interpolant ends only if there is one.
+Interpolation interpolate(AdaptiveEngine& a, AdaptiveEngine& b, const Parameters& parameters) {
+  std::vector<Assumption> assumed;
+  for (Term formula : b.assertions()) assumed.push_back(as_assumption(formula));
+  Outcome joint = a.check(assumed);
+  if (joint.status != STATUS_UNSAT) return {joint.status, std::move(joint.model)};
+  return separate(a, b, parameters);
+}
+
+}  // namespace norvi

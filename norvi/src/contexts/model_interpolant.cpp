@@ -1,0 +1,114 @@
+#include "contexts/model_interpolant.hpp"
+
+#include <algorithm>
+
+#include "base/failure.hpp"
+#include "contexts/value_literals.hpp"
+#include "models/evaluator.hpp"
+#include "projection/projection.hpp"
+#include "terms/boolean.hpp"
+#include "terms/walk.hpp"
+
+namespace norvi {
+namespace {
+
+Term excluding(std::span<const Assumption> assumptions, std::span<const Culprit> culprits) {
+  Terms clause;
+  for (const auto& [i, bits] : culprits) clause.push_back(!as_formula(assumptions[i], bits));
+  return mk_or(clause);
+}
+
+bool is_division(Term t) {
+  return t.kind() == NORVI_RDIV || t.kind() == NORVI_IDIV || t.kind() == NORVI_IMOD;
+}
+
+class CubeSearch {
+ public:
+  CubeSearch(AdaptiveEngine& engine, std::span<const Assumption> valuation)
+      : engine_(engine), valuation_(valuation) {
+    for (const Assumption& assumption : valuation) {
+      point_.set(assumption.term, assumption.value);
+      if (!assumption.term.type().is_arithmetic()) cube_.push_back(assumption);
+    }
+  }
+
+  /// The null term if the engine cannot tell.
+  Term run(uint32_t rounds) {
+    for (uint64_t round = 0;; ++round) {
+      const Outcome outcome = engine_.check(cube_);
+      if (outcome.status == STATUS_UNSAT) return excluding(cube_, outcome.culprits);
+      if (outcome.status != STATUS_SAT) return {};
+      const bool may_project = round < rounds || projections_are_finite();
+      if (!(may_project && separate_by_projection(outcome.model)) && !separate_by_values(outcome.model))
+        return {};
+    }
+  }
+
+ private:
+  bool projections_are_finite() const {
+    return !(engine_.features() & (kIntegers | kDivisions | kBitVectors | kFunctions | kTuples));
+  }
+
+  bool separate_by_projection(const Model& witness) {
+    const size_t before = cube_.size();
+    for (Term literal : projection(witness))
+      if (!evaluator_.holds(literal) && !divides_by_zero(literal))
+        cube_.push_back({literal.positive(), Value(literal.is_negated())});
+    return cube_.size() > before;
+  }
+
+  Terms projection(const Model& witness) const {
+    Terms eliminated;
+    std::ranges::copy_if(engine_.unknowns(), std::back_inserter(eliminated),
+                         [&](Term t) { return !point_.defines(t); });
+    try {
+      return project(engine_.assertions(), witness, eliminated);
+    } catch (const Failure&) {
+      return {};
+    }
+  }
+
+  /// The valuation does not fix the truth of such a literal.
+  bool divides_by_zero(Term literal) {
+    bool found = false;
+    TermSet seen;
+    walk_pre_order({&literal, 1}, seen, [&](Term t) {
+      found |= is_division(t) && evaluator_(t[1]).real().sign() == 0;
+      return t.has(kDivisions);
+    });
+    return found;
+  }
+
+  /// This ends: each unknown has only two bounds to give.
+  bool separate_by_values(const Model& witness) {
+    const size_t before = cube_.size();
+    for (const Assumption& assumption : valuation_) {
+      if (!witness.defines(assumption.term)) continue;
+      const Value other = witness.value(assumption.term);
+      if (other != assumption.value) cube_.push_back(as_assumption(separating(assumption, other)));
+    }
+    return cube_.size() > before;
+  }
+
+  AdaptiveEngine& engine_;
+  std::span<const Assumption> valuation_;
+  Model point_;
+  Evaluator evaluator_{point_};
+  std::vector<Assumption> cube_;
+};
+
+}  // namespace
+
+Term model_interpolant(AdaptiveEngine& engine, std::span<const Assumption> valuation,
+                       std::span<const Culprit> culprits, const Parameters& parameters) {
+  const auto is_arithmetic = [&](const Culprit& culprit) {
+    return valuation[culprit.assumption].term.type().is_arithmetic();
+  };
+  if (std::ranges::any_of(culprits, is_arithmetic)) {
+    const Term general = CubeSearch(engine, valuation).run(parameters.interpolation_rounds);
+    if (!general.is_null()) return general;
+  }
+  return excluding(valuation, culprits);
+}
+
+}  // namespace norvi

@@ -1,0 +1,25 @@
+// Which of Z3's procedures to try on which theories.
+#pragma once
+
+#include <vector>
+
+#include "engines/z3/solver.hpp"
+#include "terms/term.hpp"
+
+namespace norvi {
+
+/// Methods take turns, with a budget that grows at each round, until one of them answers.
+struct Portfolio {
+  std::vector<Method> methods;
+  /// If unlimited, a method runs only when those before it have given up.
+  unsigned first_budget = Z3Solver::kUnlimited;
+};
+
+/// Whether every number may be lowered as a real.
+constexpr bool is_integer_free(Features features) {
+  return (features & (kIntegers | kFunctions | kTuples)) == 0;
+}
+
+Portfolio portfolio_for(Features features);
+
+}  // namespace norvi

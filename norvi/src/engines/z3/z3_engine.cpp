@@ -1,0 +1,202 @@
+// Z3 now and then offers a model that is none, so our own evaluator has the last word on it, and a
+// method that is caught out counts as having given up.
+#include "engines/z3/z3_engine.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <limits>
+#include <list>
+#include <unordered_set>
+
+#include "base/failure.hpp"
+#include "engines/z3/lowering.hpp"
+#include "engines/z3/model_reader.hpp"
+#include "engines/z3/portfolio.hpp"
+#include "models/evaluator.hpp"
+
+namespace norvi {
+namespace {
+
+using Verdict = Z3Solver::Verdict;
+
+unsigned next_budget(unsigned budget) {
+  constexpr unsigned kGrowth = 3;
+  return budget > std::numeric_limits<unsigned>::max() / kGrowth ? Z3Solver::kUnlimited
+                                                                 : budget * kGrowth;
+}
+
+class Z3Engine final : public Engine {
+ public:
+  explicit Z3Engine(Features features) : features_(features), lowering_(!is_integer_free(features)) {
+    Portfolio portfolio = portfolio_for(features);
+    first_budget_ = portfolio.first_budget;
+    for (Method& method : portfolio.methods) solvers_.emplace_back(std::move(method), stack_);
+  }
+
+  void add(Term formula) override {
+    stack_.formulas.push_back(lowering_(formula));
+    assertions_.push_back(formula);
+  }
+
+  void push() override {
+    take_definitions();
+    stack_.levels.push_back(stack_.formulas.size());
+    levels_.push_back({assertions_.size(), definitions_taken_});
+  }
+
+  void pop() override {
+    stack_.formulas.resize(stack_.levels.back());
+    stack_.levels.pop_back();
+    assertions_.resize(levels_.back().assertions);
+    definitions_taken_ = levels_.back().definitions;
+    levels_.pop_back();
+    for (Z3Solver& solver : solvers_) solver.retract();
+  }
+
+  smt_status_t check(std::span<const Assumption> assumptions) override {
+    interrupted_ = false;
+    assumed_.clear();
+    origins_.clear();
+    for (size_t i = 0; i < assumptions.size(); ++i) {
+      assume(assumptions[i]);
+      origins_.resize(assumed_.size(), i);
+    }
+    return run_portfolio(assumptions);
+  }
+
+  void interrupt() override {
+    interrupted_ = true;
+    if (const Z3Solver* solver = running_) solver->interrupt();
+  }
+
+  Model model() override { return model_; }
+
+  std::vector<Culprit> culprits() override {
+    if (assumed_.empty()) return {};
+    const Z3AstVector core = solvers_.front().core();
+    std::unordered_set<Z3_ast> used;
+    for (unsigned i = 0; i < Z3_ast_vector_size(z3(), core); ++i)
+      used.insert(Z3_ast_vector_get(z3(), core, i));
+    std::vector<Culprit> result;
+    for (size_t i = 0; i < assumed_.size(); ++i)
+      if (used.erase(assumed_[i]) && (result.empty() || result.back().assumption != origins_[i]))
+        result.push_back({origins_[i], {}});
+    return result;
+  }
+
+ private:
+  struct Level {
+    size_t assertions;
+    size_t definitions;
+  };
+
+  bool is_linear() const { return !(features_ & kNonLinear); }
+
+  void take_definitions() {
+    const Z3Asts& definitions = lowering_.definitions();
+    stack_.formulas.insert(stack_.formulas.end(), definitions.begin() + definitions_taken_,
+                           definitions.end());
+    definitions_taken_ = definitions.size();
+  }
+
+  /// The core forgets an assumed bound after the check, but keeps a clause for ever for each
+  /// equality that it is asked to assume.
+  void assume(const Assumption& assumption) {
+    const auto& [term, value] = assumption;
+    if (term.type().is_bool()) return assumed_.push_back(lowering_(term.negated_if(!value.boolean())));
+    const Z3Ast& unknown = lowering_(term);
+    const Z3Ast constant = lowering_.sorts().constant(value, term.type());
+    if (term.type().is_arithmetic() && is_linear()) {
+      assumed_.push_back(call(Z3_mk_ge, unknown, constant));
+      assumed_.push_back(call(Z3_mk_le, unknown, constant));
+    } else {
+      assumed_.push_back(call(Z3_mk_eq, unknown, constant));
+    }
+  }
+
+  /// The solver that answers moves to the front, as the likeliest to answer next time.
+  smt_status_t run_portfolio(std::span<const Assumption> assumptions) {
+    std::vector<std::list<Z3Solver>::iterator> candidates;
+    for (auto solver = solvers_.begin(); solver != solvers_.end(); ++solver)
+      if (assumptions.empty() || solver->takes_assumptions()) candidates.push_back(solver);
+    for (unsigned budget = first_budget_; !candidates.empty(); budget = next_budget(budget)) {
+      for (auto solver : std::exchange(candidates, {})) {
+        const Verdict verdict = attempt(*solver, assumptions, budget);
+        if (verdict == Verdict::Sat || verdict == Verdict::Unsat) {
+          solvers_.splice(solvers_.begin(), solvers_, solver);
+          return verdict == Verdict::Sat ? STATUS_SAT : STATUS_UNSAT;
+        }
+        // A solver that was stopped half way is not trusted again.
+        solver->discard();
+        if (interrupted_) return STATUS_INTERRUPTED;
+        if (verdict == Verdict::OutOfBudget) candidates.push_back(solver);
+      }
+    }
+    return STATUS_UNKNOWN;
+  }
+
+  Verdict attempt(Z3Solver& solver, std::span<const Assumption> assumptions, unsigned budget) {
+    Verdict verdict = Verdict::GaveUp;
+    running_ = &solver;
+    try {
+      verdict = search(solver, budget);
+      if (verdict == Verdict::Sat && needs_proof(assumptions) && !model_satisfies(assumptions))
+        verdict = Verdict::GaveUp;
+    } catch (const Failure&) {
+      verdict = Verdict::GaveUp;
+    }
+    running_ = nullptr;
+    return verdict;
+  }
+
+  /// Congruence of divisions by zero is asserted only where a model has broken it.
+  Verdict search(Z3Solver& solver, unsigned budget) {
+    while (!interrupted_) {
+      take_definitions();
+      const Verdict verdict = solver.check(assumed_, budget);
+      if (verdict != Verdict::Sat) return verdict;
+      if (std::optional<Model> model = ModelReader(lowering_, solver.model()).read()) {
+        model_ = std::move(*model);
+        return verdict;
+      }
+    }
+    return Verdict::GaveUp;
+  }
+
+  /// Linear arithmetic under assumptions is the hot path, and the best trodden one in Z3.
+  bool needs_proof(std::span<const Assumption> assumptions) const {
+    return assumptions.empty() || (features_ & kZ3Theories & ~kIntegers);
+  }
+
+  bool model_satisfies(std::span<const Assumption> assumptions) const {
+    Evaluator evaluator(model_);
+    return std::ranges::all_of(assertions_, [&](Term t) { return evaluator.holds(t); }) &&
+           std::ranges::all_of(assumptions, [&](const Assumption& assumption) {
+             return evaluator(assumption.term) == assumption.value;
+           });
+  }
+
+  Features features_;
+  Lowering lowering_;
+  Terms assertions_;
+  std::vector<Level> levels_;
+  FormulaStack stack_;
+  size_t definitions_taken_ = 0;
+  std::list<Z3Solver> solvers_;
+  unsigned first_budget_;
+
+  Z3Asts assumed_;
+  /// For each of those, the assumption that it comes from.
+  std::vector<size_t> origins_;
+  Model model_;
+  std::atomic<bool> interrupted_ = false;
+  std::atomic<const Z3Solver*> running_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Engine> make_z3_engine(Features features) {
+  return std::make_unique<Z3Engine>(features);
+}
+
+}  // namespace norvi
