@@ -671,7 +671,8 @@ smt_status_t norvi_context_status(context_t* ctx);
 void norvi_reset_context(context_t* ctx);
 int32_t norvi_push(context_t* ctx);
 int32_t norvi_pop(context_t* ctx);
-/* "verify-models": evaluate the assertions in every model found, and answer unknown if one fails. */
+/* "verify-models": evaluate the assertions in every model found, and answer unknown if one fails.
+ */
 int32_t norvi_context_enable_option(context_t* ctx, const char* option);
 int32_t norvi_context_disable_option(context_t* ctx, const char* option);
 int32_t norvi_assert_formula(context_t* ctx, term_t formula);

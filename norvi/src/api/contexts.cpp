@@ -151,7 +151,8 @@ smt_status_t norvi_check_context_with_interpolation(interpolation_context_t* pai
                                                     const param_t* params, int32_t build_model) {
   return guard_status([&] {
     Context& a = context(deref(pair).ctx_A);
-    Interpolation result = interpolate(a.engine(), context(pair->ctx_B).engine(), parameters(params));
+    Interpolation result =
+        interpolate(a.engine(), context(pair->ctx_B).engine(), parameters(params));
     if (result.status == STATUS_UNSAT) pair->interpolant = result.interpolant.handle();
     if (result.status == STATUS_SAT && build_model)
       pair->model = new_object<model_t>(std::move(result.model));

@@ -17,7 +17,8 @@ bool is_among(std::string_view word, Words words) {
 
 /// Whether the value is `chosen`, given that it must be that or one of the others.
 bool selects(std::string_view value, std::string_view chosen, Words others) {
-  if (value != chosen && !is_among(value, others)) throw Failure{.code = CTX_INVALID_PARAMETER_VALUE};
+  if (value != chosen && !is_among(value, others))
+    throw Failure{.code = CTX_INVALID_PARAMETER_VALUE};
   return value == chosen;
 }
 

@@ -39,7 +39,8 @@ class CubeSearch {
       if (outcome.status == STATUS_UNSAT) return excluding(cube_, outcome.culprits);
       if (outcome.status != STATUS_SAT) return {};
       const bool may_project = round < rounds || projections_are_finite();
-      if (!(may_project && separate_by_projection(outcome.model)) && !separate_by_values(outcome.model))
+      if (!(may_project && separate_by_projection(outcome.model)) &&
+          !separate_by_values(outcome.model))
         return {};
     }
   }
@@ -53,7 +54,7 @@ class CubeSearch {
     const size_t before = cube_.size();
     for (Term literal : projection(witness))
       if (!evaluator_.holds(literal) && !divides_by_zero(literal))
-        cube_.push_back({literal.positive(), Value(literal.is_negated())});
+        cube_.push_back(as_assumption(!literal));
     return cube_.size() > before;
   }
 

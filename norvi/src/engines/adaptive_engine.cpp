@@ -13,7 +13,8 @@ namespace {
 bool is_literal(Term t) { return t.positive().is_unknown() || t.is_constant(); }
 
 bool same_engine(Features a, Features b) {
-  return is_propositional(a) ? is_propositional(b) : !is_propositional(b) && !((a ^ b) & kZ3Theories);
+  return is_propositional(a) ? is_propositional(b)
+                             : !is_propositional(b) && !((a ^ b) & kZ3Theories);
 }
 
 bool is_irrational(const Value& value) { return value.tag() == QVAL_ALGEBRAIC; }
@@ -182,7 +183,8 @@ void AdaptiveEngine::choose_engine() {
 /// A level is opened in the engine only once it holds something.
 void AdaptiveEngine::catch_up() {
   for (; engine_assertions_ < assertions_.size(); ++engine_assertions_) {
-    while (engine_depth_ < levels_.size() && levels_[engine_depth_].assertions == engine_assertions_) {
+    while (engine_depth_ < levels_.size() &&
+           levels_[engine_depth_].assertions == engine_assertions_) {
       engine_->push();
       ++engine_depth_;
     }

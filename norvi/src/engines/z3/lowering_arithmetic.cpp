@@ -74,7 +74,8 @@ Z3Ast Lowering::product(Term t) {
 /// With the constant on the right, which is how Z3's simplex takes an assumption as it stands.
 Z3Ast Lowering::lower_bound(Term p) {
   if (p.kind() != NORVI_ARITH_SUM) return call(Z3_mk_ge, known(p), zero_like(known(p)));
-  return call(Z3_mk_ge, add(p.type(), summands(p, p.type())), numeral(-p.constant_part(), p.type()));
+  return call(Z3_mk_ge, add(p.type(), summands(p, p.type())),
+              numeral(-p.constant_part(), p.type()));
 }
 
 Z3Ast Lowering::absolute(const Z3Ast& a) {
@@ -84,7 +85,8 @@ Z3Ast Lowering::absolute(const Z3Ast& a) {
 Z3Ast Lowering::divisibility(const Rational& divisor, Term a) {
   if (a.type().is_int() && is_integer(divisor))
     return is_zero(call(Z3_mk_mod, known(a), numeral(divisor, int_type)));
-  return call(Z3_mk_is_int, multiply(real_type, {numeral(1 / divisor, real_type), as(real_type, a)}));
+  return call(Z3_mk_is_int,
+              multiply(real_type, {numeral(1 / divisor, real_type), as(real_type, a)}));
 }
 
 Z3Ast Lowering::division_by_constant(Term t) {

@@ -49,7 +49,8 @@ bool ModelReader::read_divisions(Model& model) {
 /// Looking a constant up is many times cheaper than evaluating it, and is enough for a flat value.
 Value ModelReader::unknown_value(const Lowering::Unknown& unknown) {
   const Type type = unknown.term.type();
-  if (!type.is_bool() && !type.is_arithmetic()) return value(evaluate(model_, unknown.constant), type);
+  if (!type.is_bool() && !type.is_arithmetic())
+    return value(evaluate(model_, unknown.constant), type);
   const Z3Ast ast = Z3_model_get_const_interp(z3(), model_, operator_of(unknown.constant));
   return ast ? value(ast, type) : Value::default_of(type);
 }

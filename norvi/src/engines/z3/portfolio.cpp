@@ -12,14 +12,17 @@ Method nlsat() { return {.tactics = {"qfnra-nlsat"}}; }
 
 /// The order of the variables decides between milliseconds and hours.
 Method shuffled_nlsat(unsigned seed) {
-  return {.tactics = {"qfnra-nlsat"}, .numbers = {{"seed", seed}}, .switches = {{"shuffle_vars", true}}};
+  return {.tactics = {"qfnra-nlsat"},
+          .numbers = {{"seed", seed}},
+          .switches = {{"shuffle_vars", true}}};
 }
 
 }  // namespace
 
 Portfolio portfolio_for(Features features) {
   if (!(features & kNonLinear)) return {{core(), older_core()}};
-  if (features & (kFunctions | kTuples | kSorts | kBitVectors)) return {{core(), older_core()}, 100'000};
+  if (features & (kFunctions | kTuples | kSorts | kBitVectors))
+    return {{core(), older_core()}, 100'000};
   if (features & kIntegers) return {{core(), older_core(), nlsat()}, 100'000};
   return {{nlsat(), core(), shuffled_nlsat(1)}, 500'000};
 }

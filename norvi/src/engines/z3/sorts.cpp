@@ -40,7 +40,9 @@ Sorts::Entry Sorts::declare(Type type) {
   Entry result;
   switch (type.kind()) {
     case TypeKind::Bool: result.sort = Z3_mk_bool_sort(z3()); break;
-    case TypeKind::Int: result.sort = (has_integers_ ? Z3_mk_int_sort : Z3_mk_real_sort)(z3()); break;
+    case TypeKind::Int:
+      result.sort = (has_integers_ ? Z3_mk_int_sort : Z3_mk_real_sort)(z3());
+      break;
     case TypeKind::Real: result.sort = Z3_mk_real_sort(z3()); break;
     case TypeKind::BitVector: result.sort = keep(Z3_mk_bv_sort(z3(), type.width())); break;
     case TypeKind::Scalar:
@@ -64,8 +66,8 @@ Sorts::Entry Sorts::declare_enumeration(Type type) {
   const uint32_t count = type.cardinality();
   std::vector<Z3_func_decl> constants(count), testers(count);
   Entry result;
-  result.sort = keep(Z3_mk_enumeration_sort(z3(), fresh_symbol(), count, fresh_symbols(count).data(),
-                                            constants.data(), testers.data()));
+  result.sort = keep(Z3_mk_enumeration_sort(
+      z3(), fresh_symbol(), count, fresh_symbols(count).data(), constants.data(), testers.data()));
   for (Z3_func_decl constant : constants) keep(constant);
   for (uint32_t i = 0; i < count; ++i)
     result.elements[i] = Z3_mk_app(z3(), constants[i], 0, nullptr);

@@ -27,7 +27,8 @@ unsigned next_budget(unsigned budget) {
 
 class Z3Engine final : public Engine {
  public:
-  explicit Z3Engine(Features features) : features_(features), lowering_(!is_integer_free(features)) {
+  explicit Z3Engine(Features features)
+      : features_(features), lowering_(!is_integer_free(features)) {
     Portfolio portfolio = portfolio_for(features);
     first_budget_ = portfolio.first_budget;
     for (Method& method : portfolio.methods) solvers_.emplace_back(std::move(method), stack_);
@@ -103,7 +104,8 @@ class Z3Engine final : public Engine {
   /// equality that it is asked to assume.
   void assume(const Assumption& assumption) {
     const auto& [term, value] = assumption;
-    if (term.type().is_bool()) return assumed_.push_back(lowering_(term.negated_if(!value.boolean())));
+    if (term.type().is_bool())
+      return assumed_.push_back(lowering_(term.negated_if(!value.boolean())));
     const Z3Ast& unknown = lowering_(term);
     const Z3Ast constant = lowering_.sorts().constant(value, term.type());
     if (term.type().is_arithmetic() && is_linear()) {
