@@ -1,0 +1,78 @@
+#include "ext/declarations.hpp"
+
+#include <stdexcept>
+
+#include "ext/state.hpp"
+
+namespace Norvi2::Ext {
+namespace {
+
+template <class Create>
+int32_t declare(Declared& declared, const std::optional<std::string>& name, const Create& create) {
+  const int32_t handle = create(name ? *name : "x" + std::to_string(++declared.count));
+  if (declared.handles) declared.handles->push_back(handle);
+  return handle;
+}
+
+std::vector<int32_t> newest_first(const Declared& declared, const std::string& kind) {
+  if (!declared.handles) {
+    throw std::invalid_argument("Can't safely tell you all uninterpreted " + kind +
+                                " after garbage collection");
+  }
+  return {declared.handles->rbegin(), declared.handles->rend()};
+}
+
+}  // namespace
+
+template <class EH>
+term_t Declarations<EH>::declare_term(type_t type, const std::optional<std::string>& name) {
+  const term_t term = declare(state<EH>().terms, name, [&](const std::string& chosen) {
+    return HighTerm<EH>::new_uninterpreted(type, chosen);
+  });
+  state<EH>().log.push_front(ActionForms::DeclareFun{term, type});
+  return term;
+}
+
+template <class EH>
+type_t Declarations<EH>::declare_type(const std::optional<std::string>& name,
+                                      std::optional<int> cardinality) {
+  const type_t type = declare(state<EH>().types, name, [&](const std::string& chosen) {
+    return HighType<EH>::new_uninterpreted(chosen, cardinality);
+  });
+  state<EH>().log.push_front(ActionForms::DeclareSort{type, cardinality});
+  return type;
+}
+
+template <class EH>
+Terms Declarations<EH>::declared_terms() {
+  return newest_first(state<EH>().terms, "terms");
+}
+
+template <class EH>
+std::vector<type_t> Declarations<EH>::declared_types() {
+  return newest_first(state<EH>().types, "types");
+}
+
+template <class EH>
+void Declarations<EH>::define_term(term_t term, const std::string& name) {
+  state<EH>().log.push_front(ActionForms::DefineFun{name, term, HighTerm<EH>::type_of_term(term)});
+  HighTerm<EH>::Names::set(term, name);
+}
+
+template <class EH>
+void Declarations<EH>::define_type(type_t type, const std::string& name) {
+  state<EH>().log.push_front(ActionForms::DefineSort{name, type});
+  HighType<EH>::Names::set(type, name);
+}
+
+template <class EH>
+void Declarations<EH>::garbage_collect(const Terms& terms, const std::vector<type_t>& types,
+                                       bool keep_named, bool record) {
+  // The log's handles are no roots: it can only be rendered before they go.
+  state<EH>().log = {ActionForms::GarbageCollect{record ? GlobalLog<EH>::to_sexp() : Script{}}};
+  HighAPI<EH>::GC::garbage_collect(terms, types, keep_named);
+}
+
+NORVI_EXT_INSTANTIATE(Declarations);
+
+}  // namespace Norvi2::Ext
