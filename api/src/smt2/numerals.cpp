@@ -1,0 +1,38 @@
+#include "smt2/numerals.hpp"
+
+#include <charconv>
+#include <optional>
+
+#include "smt2/failure.hpp"
+
+namespace Norvi2::SMT2 {
+namespace {
+
+// Nothing if the integer is too large.
+std::optional<int64_t> value_of(std::string_view text) {
+  if (!is_integer(text)) throw std::invalid_argument("not an integer: " + std::string(text));
+  int64_t value = 0;
+  if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) return {};
+  return value;
+}
+
+}  // namespace
+
+bool is_natural(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+}
+
+bool is_integer(std::string_view text) { return is_natural(text.substr(text.starts_with('-'))); }
+
+int64_t parse_integer(std::string_view text) {
+  if (const auto value = value_of(text)) return *value;
+  throw std::invalid_argument("integer too large: " + std::string(text));
+}
+
+uint32_t parse_index(std::string_view text, uint32_t max) {
+  const int64_t value = value_of(text).value_or(-1);
+  if (value < 0 || value > max) raise_smt2("%s is not between 0 and %i", text, max);
+  return static_cast<uint32_t>(value);
+}
+
+}  // namespace Norvi2::SMT2
