@@ -39,7 +39,7 @@ void Formatter::break_hint(int spaces) {
 
 void Formatter::flush() {
   advance(true);
-  stream_.flush();
+  stream_ << std::exchange(line_, {}) << std::flush;
 }
 
 bool Formatter::failed() const { return stream_.fail(); }
@@ -101,13 +101,15 @@ bool Formatter::breaks(const Token& hint) const {
 
 void Formatter::new_line() {
   line_indent_ = std::clamp<int64_t>(frames_.back().indent, 0, max_indent);
-  stream_.put('\n');
+  line_ += '\n';
+  stream_ << line_;
+  line_.clear();
   column_ = 0;
   write(std::string(line_indent_, ' '));
 }
 
 void Formatter::write(std::string_view text) {
-  stream_ << text;
+  line_ += text;
   column_ += static_cast<int64_t>(text.size());
 }
 

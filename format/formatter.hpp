@@ -73,6 +73,8 @@ class Formatter {
   void write(std::string_view text);
 
   std::ostream& stream_;
+  // Laid out but not written: an unbuffered stream would make a system call for each token.
+  std::string line_;
   std::deque<Token> queue_;
   uint64_t dequeued_ = 0;
   int64_t total_ = 0;

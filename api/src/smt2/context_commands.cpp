@@ -32,7 +32,9 @@ struct Interpreter {
 
   void check_sat() { check({}); }
 
-  void check_sat_assuming() { check({.assumptions = Parser::formulas(session, command.arguments)}); }
+  void check_sat_assuming() {
+    check({.assumptions = Parser::formulas(session, command.arguments)});
+  }
 
   void check_sat_assuming_model() {
     const Terms terms = Parser::terms(session, command.arguments[0].items());
@@ -49,7 +51,9 @@ struct Interpreter {
 
   void get_model() { ContextCommands<Api>::print_model(session, model()); }
 
-  void get_value() { ContextCommands<Api>::print_values(session, model().model, command.arguments); }
+  void get_value() {
+    ContextCommands<Api>::print_values(session, model().model, command.arguments);
+  }
 
   void get_assertions() { print(session.verbosity, 0, "@[<v>%a@]@,", Context::pp, target.context); }
 

@@ -23,12 +23,14 @@ auto TermParser<Api>::atom(const SessionState& session, const std::string& text)
 
 template <class Api>
 auto TermParser<Api>::right_assoc(const SessionState& session, Binary f, Sexps operands) -> t {
-  return list(session, [f](const Terms& x) { return fold_right(f, x); }, operands);
+  return list(
+      session, [f](const Terms& x) { return fold_right(f, x); }, operands);
 }
 
 template <class Api>
 auto TermParser<Api>::left_assoc(const SessionState& session, Binary f, Sexps operands) -> t {
-  return list(session, [f](const Terms& x) { return fold_left(f, x); }, operands);
+  return list(
+      session, [f](const Terms& x) { return fold_left(f, x); }, operands);
 }
 
 template <class Api>
@@ -51,7 +53,8 @@ auto TermParser<Api>::binary(const SessionState& session, Binary f, const Sexp& 
 template <class Api>
 auto TermParser<Api>::ternary(const SessionState& session, Ternary f, const Sexp& a, const Sexp& b,
                               const Sexp& c) -> t {
-  return list(session, [f](const Terms& x) { return f(x[0], x[1], x[2]); }, std::array{a, b, c});
+  return list(
+      session, [f](const Terms& x) { return f(x[0], x[1], x[2]); }, std::array{a, b, c});
 }
 
 template <class Api>

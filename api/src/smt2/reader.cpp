@@ -111,7 +111,8 @@ std::string contents(const std::string& path) {
       text.append(chunk, size);
     }
   }
-  if (!file || std::ferror(file.get())) throw std::system_error(errno, std::generic_category(), path);
+  if (!file || std::ferror(file.get()))
+    throw std::system_error(errno, std::generic_category(), path);
   return text;
 }
 

@@ -22,7 +22,8 @@ void report(const Sexp& term, const std::exception& failure) {
 }
 
 [[noreturn]] void reject(const Sexp& term) {
-  raise_smt2("I doubt this is in the SMT2 language: %s", Format::asprintf("%a", Ext::pp_sexp, term));
+  raise_smt2("I doubt this is in the SMT2 language: %s",
+             Format::asprintf("%a", Ext::pp_sexp, term));
 }
 
 bool all_atoms(Sexps items) {
