@@ -1,0 +1,111 @@
+#include "ic/elimination.hpp"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "ic/solve.hpp"
+#include "ic/witnesses.hpp"
+
+namespace qe::IC {
+namespace {
+
+size_t occurrences(term_t var, const Terms& terms) {
+  return std::ranges::count_if(terms, [var](term_t t) { return Term::is_free(var, t); });
+}
+
+bool is_comparison(term_constructor_t pred) {
+  return pred == NORVI_EQ_TERM || pred == NORVI_ARITH_GE_ATOM || pred == NORVI_BV_GE_ATOM ||
+         pred == NORVI_BV_SGE_ATOM;
+}
+
+Terms replace(term_t var, term_t replacement, const Terms& terms) {
+  return Term::subst_terms({{var, replacement}}, terms);
+}
+
+}  // namespace
+
+Terms get_disjuncts(term_t t) {
+  Terms disjuncts, pending{t};
+  std::unordered_set<term_t> seen;
+  while (!pending.empty()) {
+    const term_t next = pending.back();
+    pending.pop_back();
+    if (!seen.insert(next).second) continue;
+    if (Term::constructor(next) == NORVI_OR_TERM) {
+      const Terms children = Term::children(next);
+      pending.insert(pending.end(), children.rbegin(), children.rend());
+    } else {
+      disjuncts.push_back(next);
+    }
+  }
+  return disjuncts;
+}
+
+Terms get_conjuncts(term_t t) {
+  Terms conjuncts = Norvi2::Common::List::map(Term::not1, get_disjuncts(Term::not1(t)));
+  std::ranges::sort(conjuncts);
+  return conjuncts;
+}
+
+Continuation solve_atom(term_t var, const High::Binary& atom, bool polarity) {
+  const auto [pred, lhs, rhs] = atom;
+  if (!is_comparison(pred)) {
+    Format::printf("wrong predicate in solve_atom: %a", Term::pp, Term::build(atom));
+    throw Norvi2::Common::Assert_failure("src/ic/elimination", __LINE__, 0);
+  }
+  const auto along = [&](term_t uneval, term_t eval, bool uneval_left) {
+    return solve(var, {atom.constructor, ExtTerm::Term{uneval}, eval, uneval_left, polarity});
+  };
+  if (!Term::is_free(var, rhs)) return along(lhs, rhs, true);
+  if (!Term::is_free(var, lhs)) return along(rhs, lhs, false);
+  if (pred == NORVI_EQ_TERM && Term::is_bitvector(rhs))
+    return along(BV::bvsub(rhs, lhs), BV::bvconst_zero(Term::width_of_term(rhs)), true);
+  if (pred == NORVI_EQ_TERM && Term::is_arithmetic(rhs))
+    return along(Term::Arith::sub(rhs, lhs), Term::Arith::zero(), true);
+  return Substs::or_else(along(lhs, rhs, true), along(rhs, lhs, false));
+}
+
+outcome solve_lit(term_t var, term_t literal, best candidate) {
+  const bool polarity = Term::constructor(literal) != NORVI_NOT_TERM;
+  const term_t atom = polarity ? literal : Term::not1(literal);
+  if (atom == var) return Elim{Term::bool_(polarity)};
+  if (Term::is_free(var, atom)) {
+    const High::termstruct view = Term::reveal(atom);
+    if (const auto* binary = std::get_if<High::Binary>(&view))
+      return solve_atom(var, *binary, polarity)(std::move(candidate));
+  }
+  return Substs::nil(std::move(candidate));
+}
+
+Conjunction solve_list(Conjunction conjunction, term_t var) {
+  auto& [literals, conditions] = conjunction;
+  const size_t in_literals = occurrences(var, literals);
+  if (in_literals == 0) return conjunction;
+  const bool in_conditions = occurrences(var, conditions) > 0;
+
+  best candidate = Nothing;
+  for (term_t literal : literals) {
+    outcome result = solve_lit(var, literal, candidate);
+    if (const auto* exact = std::get_if<Elim>(&result)) {
+      // A witness put into a condition could end up defined in terms of itself.
+      if (in_conditions && mentions_witness(exact->term)) continue;
+      return {replace(var, exact->term, literals), replace(var, exact->term, conditions)};
+    }
+    best& found = std::get<Continue>(result).candidate;
+    if (std::holds_alternative<NonLinear>(found) || (in_literals == 1 && !in_conditions))
+      candidate = std::move(found);
+  }
+  if (const auto* epsilon = std::get_if<Epsilon>(&candidate)) {
+    literals = replace(var, epsilon->term, literals);
+    conditions.insert(conditions.begin(), epsilon->conditions.begin(), epsilon->conditions.end());
+  }
+  return conjunction;
+}
+
+Utils::WithEpsilons<term_t> solve_all(const Terms& vars, term_t formula) {
+  Conjunction conjunction{get_conjuncts(formula), {}};
+  for (term_t var : vars) conjunction = solve_list(std::move(conjunction), var);
+  return {Term::andN(conjunction.literals), std::move(conjunction.conditions)};
+}
+
+}  // namespace qe::IC

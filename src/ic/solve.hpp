@@ -1,0 +1,25 @@
+// Solving one literal for a variable: a walk down the side that holds it, which at each operator
+// moves what it can to the other side and takes a condition from the tables for the rest.
+#pragma once
+
+#include "ic/outcome.hpp"
+
+namespace qe::IC {
+
+/// `pred(uneval, eval)`, or `pred(eval, uneval)`, or the negation of either.
+struct Goal {
+  term_constructor_t pred;
+  /// The side that holds the variable.
+  ExtTerm::t uneval;
+  term_t eval;
+  bool uneval_left;
+  bool polarity;
+  /// Gathered on the way down, the newest first.
+  Terms conditions = {};
+};
+
+term_t make_lit(term_constructor_t pred, term_t x, term_t y, bool uneval_left, bool polarity);
+
+Continuation solve(term_t var, Goal goal);
+
+}  // namespace qe::IC
