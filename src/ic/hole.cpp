@@ -14,7 +14,8 @@ struct Cutter {
   std::optional<ExtTerm::t> child = {};
 
   bool cuts(const ExtTerm::t& e) {
-    if (child || std::holds_alternative<ExtTerm::Bits>(e) || !ExtTerm::is_free(var, e)) return false;
+    if (child || std::holds_alternative<ExtTerm::Bits>(e) || !ExtTerm::is_free(var, e))
+      return false;
     child = e;
     witness = new_witness(ExtTerm::typeof_(e));
     return true;

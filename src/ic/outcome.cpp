@@ -9,8 +9,8 @@ void pp_substs(term_t var, Format::Formatter& out, const outcome& result) {
   Norvi2::Common::match(
       std::get<Continue>(result).candidate,
       [&](const Epsilon& e) {
-        Format::fprintf(out, "Epsilon {%a <- %a} with %a", Term::pp, var, Term::pp, e.term, pp_terms,
-                        e.conditions);
+        Format::fprintf(out, "Epsilon {%a <- %a} with %a", Term::pp, var, Term::pp, e.term,
+                        pp_terms, e.conditions);
       },
       [&](const NonLinear& n) {
         n.terms.empty() ? Format::fprintf(out, "Nothing")

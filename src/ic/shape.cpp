@@ -8,7 +8,9 @@ namespace qe::IC {
 namespace {
 
 /// The elimination takes these shapes apart itself, and never asks about them.
-[[noreturn]] void unexpected(int line) { throw Norvi2::Common::Assert_failure("src/ic/shape", line, 0); }
+[[noreturn]] void unexpected(int line) {
+  throw Norvi2::Common::Assert_failure("src/ic/shape", line, 0);
+}
 
 struct Matcher {
   term_t x;
@@ -63,8 +65,12 @@ struct Matcher {
   Match operator()(const ExtTerm::SliceStruct& e) const {
     return Norvi2::Common::match(
         e.structure, [](const Leaf&) { return Match{Shape::x}; },
-        [&](const And& all) { return Match{Shape::x_and_s, BV::bvand(beside_x(all.parts))}; },
-        [&](const Or& any) { return Match{Shape::x_or_s, BV::bvor(beside_x(any.parts))}; },
+        [&](const And& all) {
+          return Match{Shape::x_and_s, BV::bvand(beside_x(all.parts))};
+        },
+        [&](const Or& any) {
+          return Match{Shape::x_or_s, BV::bvor(beside_x(any.parts))};
+        },
         [&](const Not&) {
           if (is_equality) unexpected(__LINE__);
           return Match{Shape::x};

@@ -101,7 +101,8 @@ Goals solve_aux(term_t var, const Goal& goal) {
     if (block->sign_ext > 0) return descend(goal, reduce_sign_ext(*block));
     if (block->zero_ext == 0) return descend(goal, *block->block);
   } else if (const auto* concat = std::get_if<ExtTerm::Concat>(&goal.uneval)) {
-    if (is_equation(goal)) return chain(var, goal, getInverseConcat(var, goal.eval, concat->blocks));
+    if (is_equation(goal))
+      return chain(var, goal, getInverseConcat(var, goal.eval, concat->blocks));
   } else if (const auto* node = std::get_if<ExtTerm::TermStruct>(&goal.uneval)) {
     if (const auto* sum = std::get_if<High::BvSum>(&node->view); sum && is_equality && splits(*sum))
       return chain(var, goal, getInversePoly(var, goal.eval, sum->components));
@@ -137,7 +138,8 @@ outcome attempt(term_t var, Goals pending, best candidate) {
 }  // namespace
 
 term_t make_lit(term_constructor_t pred, term_t x, term_t y, bool uneval_left, bool polarity) {
-  const term_t atom = Term::build(uneval_left ? High::Binary{pred, x, y} : High::Binary{pred, y, x});
+  const term_t atom =
+      Term::build(uneval_left ? High::Binary{pred, x, y} : High::Binary{pred, y, x});
   return polarity ? atom : Term::not1(atom);
 }
 

@@ -8,7 +8,6 @@
 
 namespace qe::IC {
 
-namespace High = Norvi2::High;
 using Norvi2::Int;
 using Term = Ext::Term;
 using BV = Term::BV;

@@ -91,8 +91,7 @@ TEST_F(Elimination, EquationsOnSumsAndConcatenationsNeedNoCondition) {
 
 TEST_F(Elimination, SurvivesExponentiallyManyPathsAndGreatDepth) {
   term_t shared = x, deep = x;
-  for (int i = 0; i < 100; ++i)
-    shared = BV::bvadd(BV::bvdiv(shared, a), BV::bvrem(shared, a));
+  for (int i = 0; i < 100; ++i) shared = BV::bvadd(BV::bvdiv(shared, a), BV::bvrem(shared, a));
   for (int i = 0; i < 100000; ++i) deep = BV::bvdiv(deep, a);
   for (term_t side : {shared, deep})
     EXPECT_TRUE(Term::check(solve_all({x}, Term::eq(side, y)).value));
