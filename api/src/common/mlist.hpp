@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "common/list.hpp"
 
 namespace Norvi2::Common {
 
@@ -30,14 +33,15 @@ class MList {
   /// Runs f from the last element to the first; the results keep the order of the list.
   template <class Result, class F, class T>
   static M<std::vector<Result>> map(F f, std::vector<T> list) {
-    using Done = Prefix<Result>;
-    const auto step = [f = std::move(f)](const Done& done, const T& element) {
-      return Monad::bind(f(element),
-                         [done](Result result) { return Monad::return_(done.with(result)); });
-    };
     std::reverse(list.begin(), list.end());
-    return Monad::bind(fold<Done>(step, Monad::return_(Done()), std::move(list)),
-                       [](const Done& done) { return Monad::return_(done.reversed()); });
+    if constexpr (std::is_same_v<M<Result>, Result>) {
+      // Plain values need no binding, and every view of a sum or a product comes this way.
+      std::vector<Result> results = List::map(std::move(f), list);
+      std::reverse(results.begin(), results.end());
+      return results;
+    } else {
+      return map_reversed<Result>(std::move(f), std::move(list));
+    }
   }
 
  private:
@@ -68,6 +72,17 @@ class MList {
                       : std::vector<T>();
     }
   };
+
+  template <class Result, class F, class T>
+  static M<std::vector<Result>> map_reversed(F f, std::vector<T> list) {
+    using Done = Prefix<Result>;
+    const auto step = [f = std::move(f)](const Done& done, const T& element) {
+      return Monad::bind(
+          f(element), [done](Result result) { return Monad::return_(done.with(std::move(result))); });
+    };
+    return Monad::bind(fold<Done>(step, Monad::return_(Done()), std::move(list)),
+                       [](const Done& done) { return Monad::return_(done.reversed()); });
+  }
 
   template <class Shared, class Accumulator>
   static M<Accumulator> run(const Shared& steps, size_t begin, size_t end, Accumulator start) {

@@ -51,7 +51,8 @@ struct GlobalModule {
   static std::shared_ptr<Table<Value>> hTypes_create(size_t size, AfterGC<Value> after_gc = {}) {
     const auto table = std::make_shared<Table<Value>>(Table<Value>::create(size));
     register_cleanup([table, after_gc](cleanup_event event) {
-      event == cleanup_event::GC&& after_gc ? after_gc(*table) : table->reset();
+      if (after_gc && event == cleanup_event::GC) return after_gc(*table);
+      table->reset();
     });
     return table;
   }
