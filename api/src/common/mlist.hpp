@@ -77,8 +77,9 @@ class MList {
   static M<std::vector<Result>> map_reversed(F f, std::vector<T> list) {
     using Done = Prefix<Result>;
     const auto step = [f = std::move(f)](const Done& done, const T& element) {
-      return Monad::bind(
-          f(element), [done](Result result) { return Monad::return_(done.with(std::move(result))); });
+      return Monad::bind(f(element), [done](Result result) {
+        return Monad::return_(done.with(std::move(result)));
+      });
     };
     return Monad::bind(fold<Done>(step, Monad::return_(Done()), std::move(list)),
                        [](const Done& done) { return Monad::return_(done.reversed()); });
