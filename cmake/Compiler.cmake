@@ -27,4 +27,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 # GCC 12 reports overlaps that do not exist when it inlines std::string concatenation (bug 105329).
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
   add_compile_options(-Wno-restrict)
+  # Instrumented, it also takes the move of a variant for a read of its inactive cases.
+  if(NORVI_SANITIZE)
+    add_compile_options(-Wno-maybe-uninitialized)
+  endif()
 endif()
