@@ -8,6 +8,9 @@
 namespace norvi {
 namespace {
 
+/// Where the search need not end, it gives up here.
+constexpr size_t kMostConjuncts = 500;
+
 Terms shared_unknowns(TermSpan a, TermSpan b) {
   const TermSet in_b(uninterpreted_terms(b));
   Terms shared = uninterpreted_terms(a);
@@ -19,7 +22,7 @@ Interpolation separate(AdaptiveEngine& a, AdaptiveEngine& b, const Parameters& p
   const Terms shared = shared_unknowns(a.assertions(), b.assertions());
   Terms conjuncts;
   std::vector<Assumption> learned;
-  for (;;) {
+  while (conjuncts.size() < kMostConjuncts || has_finite_projections(a.features())) {
     const Outcome candidate = b.check(learned);
     if (candidate.status == STATUS_UNSAT)
       return {.status = STATUS_UNSAT, .interpolant = mk_and(conjuncts)};
@@ -34,6 +37,7 @@ Interpolation separate(AdaptiveEngine& a, AdaptiveEngine& b, const Parameters& p
     conjuncts.push_back(model_interpolant(a, valuation, refutation.culprits, parameters));
     learned.push_back(as_assumption(conjuncts.back()));
   }
+  return {STATUS_UNKNOWN};
 }
 
 }  // namespace

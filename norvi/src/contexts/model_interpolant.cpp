@@ -18,6 +18,9 @@ Term excluding(std::span<const Assumption> assumptions, std::span<const Culprit>
   return mk_or(clause);
 }
 
+/// Nothing says more of these than their bits do.
+bool is_bits(Term t) { return t.type().is_bool() || t.type().is_bitvector(); }
+
 bool is_division(Term t) {
   return t.kind() == NORVI_RDIV || t.kind() == NORVI_IDIV || t.kind() == NORVI_IMOD;
 }
@@ -28,7 +31,7 @@ class CubeSearch {
       : engine_(engine), valuation_(valuation) {
     for (const Assumption& assumption : valuation) {
       point_.set(assumption.term, assumption.value);
-      if (!assumption.term.type().is_arithmetic()) cube_.push_back(assumption);
+      if (is_bits(assumption.term)) cube_.push_back(assumption);
     }
   }
 
@@ -38,7 +41,7 @@ class CubeSearch {
       const Outcome outcome = engine_.check(cube_);
       if (outcome.status == STATUS_UNSAT) return excluding(cube_, outcome.culprits);
       if (outcome.status != STATUS_SAT) return {};
-      const bool may_project = round < rounds || projections_are_finite();
+      const bool may_project = round < rounds || has_finite_projections(engine_.features());
       if (!(may_project && separate_by_projection(outcome.model)) &&
           !separate_by_values(outcome.model))
         return {};
@@ -46,10 +49,6 @@ class CubeSearch {
   }
 
  private:
-  bool projections_are_finite() const {
-    return !(engine_.features() & (kIntegers | kDivisions | kBitVectors | kFunctions | kTuples));
-  }
-
   bool separate_by_projection(const Model& witness) {
     const size_t before = cube_.size();
     for (Term literal : projection(witness))
@@ -102,10 +101,8 @@ class CubeSearch {
 
 Term model_interpolant(AdaptiveEngine& engine, std::span<const Assumption> valuation,
                        std::span<const Culprit> culprits, const Parameters& parameters) {
-  const auto is_arithmetic = [&](const Culprit& culprit) {
-    return valuation[culprit.assumption].term.type().is_arithmetic();
-  };
-  if (std::ranges::any_of(culprits, is_arithmetic)) {
+  const auto blames_bits = [&](const Culprit& c) { return is_bits(valuation[c.assumption].term); };
+  if (!std::ranges::all_of(culprits, blames_bits)) {
     const Term general = CubeSearch(engine, valuation).run(parameters.interpolation_rounds);
     if (!general.is_null()) return general;
   }

@@ -11,6 +11,11 @@
 
 namespace norvi {
 
+/// Whether a search that learns one projection at a time is sure to end.
+constexpr bool has_finite_projections(Features features) {
+  return !(features & (kIntegers | kDivisions | kFunctions | kTuples | kSorts));
+}
+
 /// After the engine's assertions have refuted the valuation, for the reasons given.
 Term model_interpolant(AdaptiveEngine& engine, std::span<const Assumption> valuation,
                        std::span<const Culprit> culprits, const Parameters& parameters);
