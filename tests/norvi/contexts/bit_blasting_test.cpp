@@ -12,11 +12,11 @@ namespace {
 Terms every_operation(term_t a, term_t b) {
   Terms results;
   for (auto binary :
-       {norvi_bvadd,      norvi_bvsub,      norvi_bvmul,      norvi_bvdiv,     norvi_bvrem,
-        norvi_bvsdiv,     norvi_bvsrem,     norvi_bvsmod,     norvi_bvshl,     norvi_bvlshr,
-        norvi_bvashr,     norvi_bvand2,     norvi_bvor2,      norvi_bvxor2,    norvi_bvnand,
-        norvi_bvnor,      norvi_bvxnor,     norvi_bvconcat2,  norvi_redcomp,   norvi_bveq_atom,
-        norvi_bvge_atom,  norvi_bvgt_atom,  norvi_bvsge_atom, norvi_bvsgt_atom})
+       {norvi_bvadd,     norvi_bvsub,     norvi_bvmul,      norvi_bvdiv,     norvi_bvrem,
+        norvi_bvsdiv,    norvi_bvsrem,    norvi_bvsmod,     norvi_bvshl,     norvi_bvlshr,
+        norvi_bvashr,    norvi_bvand2,    norvi_bvor2,      norvi_bvxor2,    norvi_bvnand,
+        norvi_bvnor,     norvi_bvxnor,    norvi_bvconcat2,  norvi_redcomp,   norvi_bveq_atom,
+        norvi_bvge_atom, norvi_bvgt_atom, norvi_bvsge_atom, norvi_bvsgt_atom})
     results.push_back(binary(a, b));
   for (auto unary : {norvi_bvneg, norvi_bvnot, norvi_bvsquare, norvi_redand, norvi_redor})
     results.push_back(unary(a));
@@ -33,14 +33,17 @@ void expect_agreement(uint32_t width, const Terms& background) {
   Terms operations = every_operation(inputs[0], inputs[1]);
   for (int32_t c : {-1, 0, 2, 3}) {
     const term_t constant = norvi_bvconst_int32(width, c);
-    operations = operations + every_operation(inputs[0], constant) + every_operation(constant, inputs[1]);
+    operations =
+        operations + every_operation(inputs[0], constant) + every_operation(constant, inputs[1]);
   }
   context_t* ctx = dpllt(background);
   for (uint32_t point = 0; point < 1u << 2 * width; ++point) {
-    const Terms values{norvi_bvconst_uint32(width, point), norvi_bvconst_uint32(width, point >> width)};
+    const Terms values{norvi_bvconst_uint32(width, point),
+                       norvi_bvconst_uint32(width, point >> width)};
     model_t* model = model_of(inputs, values);
     Terms agreements;
-    for (term_t t : operations) agreements.push_back(norvi_eq(t, norvi_get_value_as_term(model, t)));
+    for (term_t t : operations)
+      agreements.push_back(norvi_eq(t, norvi_get_value_as_term(model, t)));
     const term_t all_agree = norvi_and(agreements.size(), agreements.data());
     const Terms held{norvi_eq(inputs[0], values[0]), norvi_eq(inputs[1], values[1])};
     ASSERT_EQ(check_assuming(ctx, held + Terms{all_agree}), STATUS_SAT) << width << ' ' << point;
@@ -56,7 +59,8 @@ TEST_F(BitBlasting, AgreesWithTheEvaluatorOnEveryInput) {
 }
 
 TEST_F(BitBlasting, SoDoesTheLoweringBesideArithmetic) {
-  for (uint32_t width = 1; width <= 3; ++width) expect_agreement(width, {norvi_arith_gt0_atom(real())});
+  for (uint32_t width = 1; width <= 3; ++width)
+    expect_agreement(width, {norvi_arith_gt0_atom(real())});
 }
 
 using Clauses = std::vector<std::vector<int>>;

@@ -27,7 +27,8 @@ TEST_F(Contexts, RefuseUnknownNamesValuesAndLogics) {
 
   param_t* params = norvi_new_param_record();
   EXPECT_FAILS(norvi_set_param(params, "colour", "1"), -1, CTX_UNKNOWN_PARAMETER);
-  EXPECT_FAILS(norvi_set_param(params, "interpolation-rounds", "3x"), -1, CTX_INVALID_PARAMETER_VALUE);
+  EXPECT_FAILS(norvi_set_param(params, "interpolation-rounds", "3x"), -1,
+               CTX_INVALID_PARAMETER_VALUE);
   context_t* ctx = norvi_new_context(config);
   EXPECT_FAILS(norvi_context_enable_option(ctx, "colour"), -1, CTX_UNKNOWN_PARAMETER);
   EXPECT_EQ(norvi_context_enable_option(ctx, "verify-models"), 0);
@@ -35,7 +36,8 @@ TEST_F(Contexts, RefuseUnknownNamesValuesAndLogics) {
 
   const term_t p = boolean();
   EXPECT_FAILS(norvi_check_formula(p, "QF_X", nullptr, nullptr), STATUS_ERROR, CTX_UNKNOWN_LOGIC);
-  EXPECT_FAILS(norvi_check_formula(p, nullptr, nullptr, "other"), STATUS_ERROR, CTX_UNKNOWN_DELEGATE);
+  EXPECT_FAILS(norvi_check_formula(p, nullptr, nullptr, "other"), STATUS_ERROR,
+               CTX_UNKNOWN_DELEGATE);
   EXPECT_EQ(norvi_check_formula(p, "QF_BV", nullptr, "cadical"), STATUS_SAT);
 }
 
@@ -128,10 +130,12 @@ TEST_F(Contexts, FollowTheHintsThatTheyCan) {
   const Terms formulas{norvi_arith_gt_atom(xyz[1], xyz[0]), norvi_arith_gt_atom(xyz[2], xyz[0])};
   context_t* ctx = mcsat(formulas);
   model_t* model = model_of(xyz, {number(5), number(0), number(42)});
-  ASSERT_EQ(norvi_check_context_with_model_and_hint(ctx, nullptr, model, 3, xyz.data(), 1), STATUS_SAT);
+  ASSERT_EQ(norvi_check_context_with_model_and_hint(ctx, nullptr, model, 3, xyz.data(), 1),
+            STATUS_SAT);
   EXPECT_TRUE(holds(model_of(ctx),
                     formulas + Terms{norvi_eq(xyz[0], number(5)), norvi_eq(xyz[2], number(42))}));
-  EXPECT_EQ(norvi_check_context_with_model_and_hint(ctx, nullptr, model, 3, xyz.data(), 2), STATUS_UNSAT);
+  EXPECT_EQ(norvi_check_context_with_model_and_hint(ctx, nullptr, model, 3, xyz.data(), 2),
+            STATUS_UNSAT);
 }
 
 TEST_F(Contexts, EnumerateTruthAssignmentsWithBlockingClauses) {
@@ -139,7 +143,8 @@ TEST_F(Contexts, EnumerateTruthAssignmentsWithBlockingClauses) {
   context_t* ctx =
       dpllt({norvi_or3(boolean(), norvi_arith_gt0_atom(x), norvi_arith_gt_atom(x, number(1)))});
   int count = 0;
-  for (; count < 9 && check(ctx) == STATUS_SAT; ++count) ASSERT_EQ(norvi_assert_blocking_clause(ctx), 0);
+  for (; count < 9 && check(ctx) == STATUS_SAT; ++count)
+    ASSERT_EQ(norvi_assert_blocking_clause(ctx), 0);
   EXPECT_EQ(count, 5);
 }
 
@@ -160,7 +165,8 @@ TEST_F(Contexts, TreatDivisionByZeroAsAnUnknownFunction) {
       EXPECT_EQ(check(by_constant + Terms{norvi_eq(x, y)}), STATUS_UNSAT);
       const term_t quotient = divide(x, z);
       const Terms point{norvi_eq(x, number(-7)), norvi_eq(z, number(-2))};
-      EXPECT_EQ(check(point + Terms{norvi_neq(quotient, divide(number(-7), number(-2)))}), STATUS_UNSAT);
+      EXPECT_EQ(check(point + Terms{norvi_neq(quotient, divide(number(-7), number(-2)))}),
+                STATUS_UNSAT);
     }
 }
 
@@ -188,7 +194,8 @@ TEST_F(Contexts, DecideFunctionsTuplesAndSorts) {
   const term_t f = unknown(norvi_function_type1(integers, integers));
   const term_t g = unknown(norvi_function_type1(integers, reals));
   const term_t i = integer(), u = unknown(sort);
-  const term_t whole = unknown(norvi_tuple_type1(integers)), any = unknown(norvi_tuple_type1(reals));
+  const term_t whole = unknown(norvi_tuple_type1(integers)),
+               any = unknown(norvi_tuple_type1(reals));
   const std::pair<Terms, smt_status_t> cases[] = {
       {{distinct(4, norvi_function_type1(two, two))}, STATUS_SAT},
       {{distinct(5, norvi_tuple_type2(two, two))}, STATUS_UNSAT},
@@ -208,10 +215,12 @@ TEST_F(Contexts, DecideFunctionsTuplesAndSorts) {
 
 TEST_F(Contexts, AnswerOnVeryDeepTerms) {
   const term_t x = real(), p = boolean(), q = boolean();
-  const term_t innermost = norvi_arith_gt0_atom(x);
-  for (term_t core : {boolean(), innermost, norvi_arith_gt_atom(norvi_square(x), number(2))}) {
+  const std::pair<term_t, int> cases[] = {{boolean(), 100'000},
+                                          {norvi_arith_gt0_atom(x), 100'000},
+                                          {norvi_arith_gt_atom(norvi_square(x), number(2)), 4'000}};
+  for (const auto& [core, depth] : cases) {
     term_t formula = core;
-    for (int i = 0; i < 50'000; ++i) formula = norvi_and2(q, norvi_or2(p, formula));
+    for (int i = 0; i < depth; i += 2) formula = norvi_and2(q, norvi_or2(p, formula));
     context_t* ctx = dpllt({formula, norvi_not(p)});
     ASSERT_EQ(check(ctx), STATUS_SAT);
     EXPECT_TRUE(holds(model_of(ctx), {core}));

@@ -87,13 +87,14 @@ TEST_F(ModelInterpolants, ExcludeAnIntervalOverTheLinearReals) {
 
 TEST_F(ModelInterpolants, ExcludeAnIntervalOutsideACircle) {
   const term_t x = real(), y = real();
-  expect_excludes({norvi_arith_lt_atom(norvi_add(norvi_square(x), norvi_square(y)), number(1))}, x, y,
-                  {number(2), number(9, 8), number(1000)});
+  expect_excludes({norvi_arith_lt_atom(norvi_add(norvi_square(x), norvi_square(y)), number(1))}, x,
+                  y, {number(2), number(9, 8), number(1000)});
 }
 
 TEST_F(ModelInterpolants, ExcludeAResidueClassOverTheIntegers) {
   const term_t x = integer(), y = integer();
-  expect_excludes({norvi_eq(x, norvi_mul(number(2), y))}, x, y, {number(1), number(-7), number(99)});
+  expect_excludes({norvi_eq(x, norvi_mul(number(2), y))}, x, y,
+                  {number(1), number(-7), number(99)});
 }
 
 TEST_F(ModelInterpolants, ExcludeEveryVectorWithTheOffendingBit) {
@@ -105,7 +106,8 @@ TEST_F(ModelInterpolants, ExcludeEveryVectorWithTheOffendingBit) {
 TEST_F(ModelInterpolants, ExcludeAnIrrationalValue) {
   const term_t x = real(), y = real();
   model_t* root = nullptr;
-  ASSERT_EQ(check({norvi_eq(norvi_square(x), number(2)), norvi_arith_gt0_atom(x)}, &root), STATUS_SAT);
+  ASSERT_EQ(check({norvi_eq(norvi_square(x), number(2)), norvi_arith_gt0_atom(x)}, &root),
+            STATUS_SAT);
   const term_t below_y = norvi_arith_lt_atom(x, y);
   const Terms cases[] = {{below_y, norvi_arith_leq_atom(norvi_square(y), number(2))},
                          {below_y, norvi_arith_lt_atom(y, number(7, 5))}};

@@ -33,8 +33,9 @@ std::vector<type_t> types_of(Theory theory) {
 }  // namespace
 
 void PrintTo(Theory theory, std::ostream* stream) {
-  constexpr const char* kNames[] = {"Booleans", "BitVectors",     "LinearReals",       "LinearIntegers",
-                                    "Mixed",    "NonLinearReals", "NonLinearIntegers", "Structures"};
+  constexpr const char* kNames[] = {"Booleans",          "BitVectors", "LinearReals",
+                                    "LinearIntegers",    "Mixed",      "NonLinearReals",
+                                    "NonLinearIntegers", "Structures"};
   *stream << kNames[static_cast<int>(theory)];
 }
 
@@ -68,7 +69,8 @@ model_t* RandomFormulas::model() {
 term_t RandomFormulas::constant(type_t type) {
   const int32_t small = static_cast<int32_t>(below(9)) - 4;
   if (norvi_type_is_bool(type)) return below(2) ? norvi_true() : norvi_false();
-  if (norvi_type_is_arithmetic(type)) return number(small, norvi_type_is_int(type) ? 1 : 1 + below(2));
+  if (norvi_type_is_arithmetic(type))
+    return number(small, norvi_type_is_int(type) ? 1 : 1 + below(2));
   if (norvi_type_is_bitvector(type)) return norvi_bvconst_int32(norvi_bvtype_size(type), small);
   if (!norvi_type_is_tuple(type)) return norvi_constant(type, below(3));
   Terms components;

@@ -59,7 +59,8 @@ TEST_P(Search, ACoreIsPartOfTheAssumptionsAndUnsatisfiableAgain) {
     SCOPED_TRACE(seed);
     RandomFormulas random(GetParam(), seed);
     const Terms formulas = random.formulas(2);
-    const Terms assumptions = random.formulas(5) + value_equalities(random.model(), random.unknowns());
+    const Terms assumptions =
+        random.formulas(5) + value_equalities(random.model(), random.unknowns());
     context_t* ctx = dpllt(formulas);
     if (check_assuming(ctx, assumptions) == STATUS_SAT) {
       EXPECT_TRUE(holds(model_of(ctx), formulas + assumptions));

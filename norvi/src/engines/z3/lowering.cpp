@@ -7,8 +7,9 @@
 namespace norvi {
 namespace {
 
-/// Parts of Z3 recurse on the depth of a term, so anything deeper is cut off and named.
-constexpr uint32_t kDeepest = 200;
+/// Parts of Z3 recurse on the depth of a term, and its hashes collide along a regular chain even
+/// if that is cut into pieces. So every term deeper than this gets a name.
+constexpr uint32_t kDeepest = 400;
 
 Type common_type(TermSpan terms) {
   Type type = terms.front().type();
@@ -35,7 +36,7 @@ void Lowering::visit(Term t) {
   Lowered result{lower(t), 0};
   for (Term child : t.children())
     result.depth = std::max(result.depth, lowered_.at(child).depth + 1);
-  if (result.depth > kDeepest) result = {name(result.ast), 0};
+  if (result.depth > kDeepest && !t.is_negated()) result.ast = name(result.ast);
   lowered_.emplace(t, std::move(result));
 }
 

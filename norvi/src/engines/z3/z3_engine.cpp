@@ -25,6 +25,14 @@ unsigned next_budget(unsigned budget) {
                                                                  : budget * kGrowth;
 }
 
+/// A Boolean unknown, or a bound on a linear combination of unknowns.
+bool is_plain(Term atom) {
+  if (atom.kind() != NORVI_ARITH_GE_ATOM) return atom.is_unknown();
+  const Term p = atom[0];
+  return p.is_unknown() ||
+         (p.kind() == NORVI_ARITH_SUM && std::ranges::all_of(p.children(), &Term::is_unknown));
+}
+
 class Z3Engine final : public Engine {
  public:
   explicit Z3Engine(Features features)
@@ -104,8 +112,7 @@ class Z3Engine final : public Engine {
   /// equality that it is asked to assume.
   void assume(const Assumption& assumption) {
     const auto& [term, value] = assumption;
-    if (term.type().is_bool())
-      return assumed_.push_back(lowering_(term.negated_if(!value.boolean())));
+    if (term.type().is_bool()) return assume(term.negated_if(!value.boolean()));
     const Z3Ast& unknown = lowering_(term);
     const Z3Ast constant = lowering_.sorts().constant(value, term.type());
     if (term.type().is_arithmetic() && is_linear()) {
@@ -114,6 +121,14 @@ class Z3Engine final : public Engine {
     } else {
       assumed_.push_back(call(Z3_mk_eq, unknown, constant));
     }
+  }
+
+  /// The core takes an assumed atom without simplifying it, which its theories survive only for the
+  /// plainest. Under a connective it gets the treatment of an assertion.
+  void assume(Term formula) {
+    const Z3Ast& lowered = lowering_(formula);
+    assumed_.push_back(is_plain(formula.positive()) ? lowered
+                                                    : join(Z3_mk_or, {lowered, call(Z3_mk_false)}));
   }
 
   /// The solver that answers moves to the front, as the likeliest to answer next time.
