@@ -2,6 +2,11 @@
 // process ends, and taking it apart would only delay the exit.
 #include "numbers/z3_runtime.hpp"
 
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdlib>
+
 #include "base/failure.hpp"
 
 namespace norvi {
@@ -11,7 +16,22 @@ namespace {
   throw Failure{.code = INTERNAL_EXCEPTION, .badval = error};
 }
 
+/// A new context clears 17 MiB of tables, and faulting them in a small page at a time takes longer
+/// than most problems do. Freeing one large block makes glibc serve the next from its heap and keep
+/// it there, so that the tables land in memory for which we have asked for huge pages.
+void reserve_huge_pages() {
+  constexpr size_t kBytes = 22 << 20;
+  constexpr size_t kPage = 4096;
+  void* volatile block = std::malloc(kBytes + kPage);
+  std::free(block);
+  block = std::malloc(kBytes);
+  const uintptr_t first_page = (reinterpret_cast<uintptr_t>(block) + kPage - 1) & ~(kPage - 1);
+  if (block) madvise(reinterpret_cast<void*>(first_page), kBytes - kPage, MADV_HUGEPAGE);
+  std::free(block);
+}
+
 Z3_context make_context() {
+  reserve_huge_pages();
   const Z3_config config = Z3_mk_config();
   const Z3_context context = Z3_mk_context_rc(config);
   Z3_del_config(config);

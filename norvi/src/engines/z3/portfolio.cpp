@@ -20,10 +20,11 @@ Method shuffled_nlsat(unsigned seed) {
 }  // namespace
 
 Portfolio portfolio_for(Features features) {
-  if (!(features & kNonLinear)) return {{core(), older_core()}};
+  if (!(features & kNonLinear))
+    return {{core(), older_core()}, features & kIntegers ? 300'000 : Z3Solver::kUnlimited};
   if (features & (kFunctions | kTuples | kSorts | kBitVectors))
     return {{core(), older_core()}, 100'000};
-  if (features & kIntegers) return {{core(), older_core(), nlsat()}, 100'000};
+  if (features & kIntegers) return {{core(), older_core(), nlsat()}, 50'000};
   return {{nlsat(), core(), shuffled_nlsat(1)}, 500'000};
 }
 

@@ -28,7 +28,7 @@ void Z3Solver::start() {
                                     : Z3_mk_solver_from_tactic(z3(), in_turn(method_.tactics));
   const Params params = Z3_mk_params(z3());
   Z3_params_set_bool(z3(), params, symbol("ctrl_c"), false);
-  Z3_params_set_bool(z3(), params, symbol("unsat_core"), method_.takes_assumptions);
+  Z3_params_set_bool(z3(), params, symbol("unsat_core"), true);
   Z3_params_set_uint(z3(), params, symbol("rlimit"), budget_);
   for (const auto& [name, value] : method_.numbers)
     Z3_params_set_uint(z3(), params, symbol(name), value);

@@ -25,7 +25,6 @@ struct Method {
   std::vector<const char*> tactics = {};
   std::vector<Setting> numbers = {};
   std::vector<Setting> switches = {};
-  bool takes_assumptions = true;
 };
 
 class Z3Solver {
@@ -36,8 +35,6 @@ class Z3Solver {
   static constexpr unsigned kUnlimited = 0;
 
   Z3Solver(Method method, const FormulaStack& stack) : method_(std::move(method)), stack_(&stack) {}
-
-  bool takes_assumptions() const { return method_.takes_assumptions; }
 
   Verdict check(const Z3Asts& assumptions, unsigned budget);
   /// Follows a pop of the stack.

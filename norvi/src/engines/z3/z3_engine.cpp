@@ -131,16 +131,18 @@ class Z3Engine final : public Engine {
                                                     : join(Z3_mk_or, {lowered, call(Z3_mk_false)}));
   }
 
-  /// The solver that answers moves to the front, as the likeliest to answer next time.
+  /// The solver that answers moves to the front, as the likeliest to answer next time. Its
+  /// budget stays, since the next check will be much like this one.
   smt_status_t run_portfolio(std::span<const Assumption> assumptions) {
     std::vector<std::list<Z3Solver>::iterator> candidates;
     for (auto solver = solvers_.begin(); solver != solvers_.end(); ++solver)
-      if (assumptions.empty() || solver->takes_assumptions()) candidates.push_back(solver);
+      candidates.push_back(solver);
     for (unsigned budget = first_budget_; !candidates.empty(); budget = next_budget(budget)) {
       for (auto solver : std::exchange(candidates, {})) {
         const Verdict verdict = attempt(*solver, assumptions, budget);
         if (verdict == Verdict::Sat || verdict == Verdict::Unsat) {
           solvers_.splice(solvers_.begin(), solvers_, solver);
+          first_budget_ = budget;
           return verdict == Verdict::Sat ? STATUS_SAT : STATUS_UNSAT;
         }
         // A solver that was stopped half way is not trusted again.
