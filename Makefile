@@ -3,10 +3,11 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+FILE ?= examples/lra.smt2
 PACKAGES := g++ cmake ninja-build libgmp-dev libcadical-dev libz3-dev libflint-dev libgtest-dev
 SOURCES = $(shell git ls-files '*.cpp' '*.hpp' '*.c' '*.h')
 
-.PHONY: all configure test format check-format clean
+.PHONY: all configure run test format check-format clean
 
 all: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -14,6 +15,10 @@ all: configure
 configure:
 	@scripts/install-packages $(PACKAGES)
 	@cmake -S . -B $(BUILD) -G Ninja --log-level=WARNING $(CMAKE_FLAGS)
+
+# make run FILE=problem.smt2
+run: all
+	@$(BUILD)/norvi-qe $(FILE)
 
 test: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target all tests

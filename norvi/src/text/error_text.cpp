@@ -76,7 +76,8 @@ const char* describe(error_code_t code) {
     case CTX_ARRAYS_NOT_SUPPORTED: return "the context does not support arrays";
     case CTX_QUANTIFIERS_NOT_SUPPORTED: return "the context does not support quantifiers";
     case CTX_LAMBDAS_NOT_SUPPORTED: return "the context does not support lambdas";
-    case CTX_NONLINEAR_ARITH_NOT_SUPPORTED: return "the context does not support non-linear arithmetic";
+    case CTX_NONLINEAR_ARITH_NOT_SUPPORTED:
+      return "the context does not support non-linear arithmetic";
     case CTX_FORMULA_NOT_IDL:
     case CTX_FORMULA_NOT_RDL: return "the formula is outside difference logic";
     case CTX_TOO_MANY_ARITH_VARS:
@@ -93,11 +94,13 @@ const char* describe(error_code_t code) {
     case CTX_HIGH_ORDER_FUN_NOT_SUPPORTED:
     case CTX_EF_HIGH_ORDER_VARS: return "the context does not support higher-order functions";
     case CTX_INVALID_OPERATION: return "the context's state does not allow this operation";
-    case CTX_OPERATION_NOT_SUPPORTED: return "the context's configuration does not offer this operation";
+    case CTX_OPERATION_NOT_SUPPORTED:
+      return "the context's configuration does not offer this operation";
     case CTX_UNKNOWN_DELEGATE: return "unknown SAT solver";
     case CTX_DELEGATE_NOT_AVAILABLE: return "this SAT solver is not available";
     case CTX_EF_ASSERTIONS_CONTAIN_UF:
-    case CTX_EF_NOT_EXISTS_FORALL: return "the assertions are not an exists-forall problem over plain variables";
+    case CTX_EF_NOT_EXISTS_FORALL:
+      return "the assertions are not an exists-forall problem over plain variables";
     case CTX_INVALID_CONFIG: return "invalid configuration";
     case CTX_UNKNOWN_PARAMETER: return "unknown parameter";
     case CTX_INVALID_PARAMETER_VALUE: return "invalid value for the parameter";
@@ -123,8 +126,10 @@ const char* describe(error_code_t code) {
     case MDL_GEN_NONLINEAR: return "cannot eliminate a non-linear occurrence";
     case MDL_GEN_FAILED:
     case MDL_GEN_UNSUPPORTED_TERM: return "cannot generalize the model";
-    case MCSAT_ERROR_UNSUPPORTED_THEORY: return "a check against a model does not support this theory";
-    case MCSAT_ERROR_ASSUMPTION_TERM_NOT_SUPPORTED: return "this term cannot be held at its value in the model";
+    case MCSAT_ERROR_UNSUPPORTED_THEORY:
+      return "a check against a model does not support this theory";
+    case MCSAT_ERROR_ASSUMPTION_TERM_NOT_SUPPORTED:
+      return "this term cannot be held at its value in the model";
     case OUTPUT_ERROR: return "cannot write the output";
     case INTERNAL_EXCEPTION: return "null or dangling pointer, lack of memory, or internal failure";
   }
@@ -136,7 +141,8 @@ const char* describe(error_code_t code) {
 std::string error_text(const error_report_t& report) {
   const std::string text = describe(report.code);
   if (report.line == 0) return text;
-  return text + " at line " + std::to_string(report.line) + ", column " + std::to_string(report.column);
+  return text + " at line " + std::to_string(report.line) + ", column " +
+         std::to_string(report.column);
 }
 
 }  // namespace norvi

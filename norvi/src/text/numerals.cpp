@@ -78,7 +78,9 @@ Rational parse_float(std::string_view text) {
   return sign * Integer(whole + fraction, 10) * power(base, exponent.get_ui());
 }
 
-Term parse_bvbin(std::string_view digits) { return read_bits({digits, INVALID_BVBIN_FORMAT}, "01", 1); }
+Term parse_bvbin(std::string_view digits) {
+  return read_bits({digits, INVALID_BVBIN_FORMAT}, "01", 1);
+}
 
 Term parse_bvhex(std::string_view digits) {
   return read_bits({digits, INVALID_BVHEX_FORMAT}, "0123456789abcdefABCDEF", 4);

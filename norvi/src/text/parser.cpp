@@ -43,9 +43,9 @@ auto at(const Token& token, Step step) {
     return step();
   } catch (Failure& failure) {
     if (failure.line == 0) {
- failure.line = token.line;
- failure.column = token.column;
-}
+      failure.line = token.line;
+      failure.column = token.column;
+    }
     throw;
   }
 }
@@ -111,7 +111,8 @@ class Parser {
 
   Term find_term(const Item& item) const {
     const Token& token = item.token;
-    if (!is_symbol(token)) return token.kind == Token::Open ? item.meaning.term : numeral(token.text);
+    if (!is_symbol(token))
+      return token.kind == Token::Open ? item.meaning.term : numeral(token.text);
     if (const Meaning* local = find_local(token); local && !local->term.is_null())
       return local->term;
     const Term reserved = token.kind == Token::Symbol ? reserved_term(token.text) : Term();

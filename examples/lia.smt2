@@ -1,0 +1,10 @@
+; Is there an amount between 6 and 20 that coins of 3 and 5 cannot pay? Only 7.
+(set-logic LIA)
+(set-info :status sat)
+(declare-const amount Int)
+(assert (<= 6 amount 20))
+(assert (forall ((threes Int) (fives Int))
+  (=> (and (>= threes 0) (>= fives 0))
+      (distinct amount (+ (* 3 threes) (* 5 fives))))))
+(check-sat)
+(get-model)
