@@ -124,10 +124,11 @@ void require_context(const SessionState& session, int64_t id, const Sexp& instru
   raise_smt2("No live context with id %i for instruction %a", id, Ext::pp_sexp, instruction);
 }
 
-// Irrational numbers and functions have no constant term, and print as they do in a model.
+// Irrational numbers and functions have no constant term, and print as they do in a model. The
+// library is asked directly, since the typed API would raise on them.
 template <class Api>
 std::function<void(Format::Formatter&)> value_printer(model_t* model, term_t term) {
-  const term_t value = Ext::WithNoErrorHandling::Model::get_value_as_term(model, term);
+  const term_t value = norvi_get_value_as_term(model, term);
   if (Api::Term::check(value) || norvi_error_code() != EVAL_CONVERSION_FAILED) {
     return [value = accepted_term(value)](Format::Formatter& out) { Api::Term::pp(out, value); };
   }

@@ -36,7 +36,7 @@ TEST(Commands, SessionCommands) {
            "List of variables in a define-fun should be list of pairs, not x"},
           {"(push 1)",
            "You need an instruction (set-logic ...) or (new-context ...) before instruction "
-           "(push\n                                                                    1)"},
+           "\n(push 1)"},
       },
       "");
 }
@@ -74,8 +74,7 @@ TEST(Commands, AssertionsAndChecks) {
       {"(get-proof)", "Norvi produces no proof"},
       {"(get-assignment)", "Not sure how to treat get-assignment"},
       {"(get-unsat-assumptions)", "Not sure how to treat get-unsat-assumptions"},
-      {"(push 1 (a |b c|))",
-       "Not part of SMT2:\nhead is\n push\nwith arguments\n 1,\n (a |b c|)"},
+      {"(push 1 (a |b c|))", "Not part of SMT2:\nhead is\n push\nwith arguments\n 1,\n (a |b c|)"},
       {"(push x)", "other: not an integer: x"},
       {"(context 5 (push 1))", "No live context with id 5 for instruction (context 5 (push 1))"},
   });

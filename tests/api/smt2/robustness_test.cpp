@@ -24,7 +24,9 @@ TEST(Robustness, DepthIsNoLimit) {
     EXPECT_EQ(outcome("(new-context) (check-sat) (get-value (let ((n 0)) " + term + "))"),
               "sat\n100000\n");
   }
-  EXPECT_EQ(outcome("(declare-const t " + nested("(Tuple ", "Int", ")") + ")"), "");
+  // Only the library bounds the depth of a type.
+  run_script("(declare-const t " + nested("(Tuple ", "Int", ")") + ")");
+  EXPECT_EQ(norvi_error_code(), TOO_MANY_ARGUMENTS);
 }
 
 TEST(Robustness, ADeepSumBuildsNoPartialSums) {
@@ -39,7 +41,8 @@ TEST(Robustness, ADeepSumBuildsNoPartialSums) {
 }
 
 TEST(Robustness, ADeepFailureIsReportedBriefly) {
-  const Transcript transcript = run_script("(new-context) (assert " + nested("(not ", "()", ")") + ")");
+  const Transcript transcript =
+      run_script("(new-context) (assert " + nested("(not ", "()", ")") + ")");
   EXPECT_EQ(transcript.failure, "I doubt this is in the SMT2 language: ()");
   EXPECT_LT(transcript.err.size(), 100'000u);
 }
@@ -58,10 +61,9 @@ TEST(Robustness, DamagedScriptsEndInAnswersOrFailures) {
     ( get-assertions ) ( reset-assertions ) ( reset ) ( exit ) )");
   const std::vector<std::string> tokens{std::istream_iterator<std::string>(script), {}};
   const auto join = [](const std::vector<std::string>& parts) {
-    return std::accumulate(parts.begin(), parts.end(), std::string(),
-                           [](std::string text, const std::string& part) {
-                             return std::move(text) + part + ' ';
-                           });
+    return std::accumulate(
+        parts.begin(), parts.end(), std::string(),
+        [](std::string text, const std::string& part) { return std::move(text) + part + ' '; });
   };
   ASSERT_EQ(run_script(join(tokens)).failure, "");
 
@@ -75,7 +77,8 @@ TEST(Robustness, DamagedScriptsEndInAnswersOrFailures) {
     std::string text = join(changed);
     if (round % 8 == 0) text[random() % text.size()] = static_cast<char>(random());
     if (round % 8 == 1) text.resize(random() % text.size());
-    const Transcript transcript = round % 3 ? run_script<Unchecked>(text) : run_script<Checked>(text);
+    const Transcript transcript =
+        round % 3 ? run_script<Unchecked>(text) : run_script<Checked>(text);
     ++(transcript.failure.empty() ? answered : failed);
   }
   EXPECT_GT(answered, 0);
