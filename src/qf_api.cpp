@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "ic/elimination.hpp"
+#include "support/command_options.hpp"
 #include "support/rewrite.hpp"
 
 namespace qe::QF_API {
@@ -109,13 +111,28 @@ std::optional<term_t> project(model_t* model, term_t formula, const Terms& vars)
   return attempt([&] { return denum_elim(model, formula); });
 }
 
+// An elimination may guess wrongly, as when it splits an equation. Without side conditions that
+// shows at once: the result is false in the model, and would not exclude the parent's candidate.
+std::optional<Candidates> invert(model_t* model, term_t formula, const Terms& ancestors,
+                                 const Terms& vars) {
+  const Candidate eliminated = IC::solve_all(vars, formula);
+  if (eliminated.epsilons.empty() &&
+      !Checked::Model::formula_true_in_model(model, eliminated.value))
+    return std::nullopt;
+  return generalize_model(model, eliminated, ancestors, vars);
+}
+
 }  // namespace
+
+bool inverts(Logic logic) { return logic == Logic::BV && Command_options::bv_invert; }
 
 Candidates generalize_model(Logic logic, model_t* model, term_t formula, const Terms& ancestors,
                             const Terms& vars) {
   if (logic == Logic::LRA || logic == Logic::NRA) {
     if (const auto projection = project(model, formula, vars))
       return CLL::return_(Candidate::return_(*projection));
+  } else if (inverts(logic)) {
+    if (const auto candidates = invert(model, formula, ancestors, vars)) return *candidates;
   }
   return generalize_model(model, Candidate::return_(formula), ancestors, vars);
 }

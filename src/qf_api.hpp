@@ -10,6 +10,9 @@ namespace qe::QF_API {
 using Candidate = Utils::WithEpsilons<term_t>;
 using Candidates = Utils::CLL::t<Candidate>;
 
+// Whether generalization uses invertibility conditions, and so may bring side conditions.
+bool inverts(Logic logic);
+
 // Eliminates `vars`. The list is never empty, and does not need the model to stay alive.
 Candidates generalize_model(Logic logic, model_t* model, term_t formula, const Terms& ancestors,
                             const Terms& vars);

@@ -170,24 +170,35 @@ class Play {
       region = elim_trigger(forall, region);
       state_.learn({Term::implies(forall.name, Term::not1(region))});
     }
-    refutations_[forall.name].record(regions);
+    if (!std::get<Sat>(below).has_side_conditions) refutations_[forall.name].record(regions);
     return propose(frame);
   }
 
-  Answer conclude(Frame& frame) const {
+  Answer conclude(Frame& frame) {
     if (!frame.support) return Sat{{}, std::move(frame.candidate)};
     frame.projections.push_back(frame.level.formula);
-    auto [terms, epsilons] = extract(
-        Command_options::underapprox,
-        QF_API::generalize_model(state_.logic, frame.candidate.get(), Term::andN(frame.projections),
-                                 frame.level.ancestors, frame.level.free_vars));
+    auto [terms, epsilons] = extract(Command_options::underapprox, generalize(frame));
     state_.record_epsilons(epsilons);
-    return Sat{std::move(terms), std::move(frame.candidate)};
+    return Sat{std::move(terms), std::move(frame.candidate), !epsilons.empty()};
+  }
+
+  // The parent may meet the side conditions of a refutation and keep its candidate all the same.
+  // If the same values come back, only the model's own are sure to exclude them.
+  QF_API::Candidates generalize(const Frame& frame) {
+    const Level& level = frame.level;
+    model_t* model = frame.candidate.get();
+    const term_t formula = Term::andN(frame.projections);
+    if (QF_API::inverts(state_.logic) &&
+        !refuted_.emplace(level.id, Ext::Model::terms_value(model, level.ancestors)).second)
+      return QF_API::generalize_model(model, {formula, {}}, level.ancestors, level.free_vars);
+    return QF_API::generalize_model(state_.logic, model, formula, level.ancestors, level.free_vars);
   }
 
   const SolverState& state_;
   // By the name of the quantifier refuted.
   std::unordered_map<term_t, Refutations> refutations_;
+  // Each level that has had a model, with the values its ancestors then had.
+  std::set<std::pair<int, Terms>> refuted_;
 };
 
 const auto pp_terms = Format::pp_list(Ext::Term::pp, {"@[<1>[", "]@]", ";@ "});

@@ -31,6 +31,8 @@ struct Sat {
   // Wherever one of these holds of the ancestors, the level has a model. None for the top level.
   Terms underapproximations;
   OwnedModel candidate;
+  // Then they also mention the constants that those conditions define.
+  bool has_side_conditions = false;
 };
 using Answer = std::variant<Unsat, Sat>;
 
