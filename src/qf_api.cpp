@@ -21,13 +21,22 @@ struct Choice {
   CLL::t<term_t> replacements;
 };
 
+// The null term if there is none, as for an irrational number.
+term_t value_term(model_t* model, term_t t) {
+  try {
+    return Ext::Model::get_value_as_term(model, t);
+  } catch (const Ext::ErrorHandling::NorviBindingsException&) {
+    return NULL_TERM;
+  }
+}
+
 // For each of these values, the ancestors that have it.
 std::unordered_map<term_t, Terms> build_table(model_t* model, const Terms& ancestors,
                                               const Substitution& values) {
   std::unordered_map<term_t, Terms> table;
   for (const auto& [variable, value] : values) table.try_emplace(value);
   for (term_t ancestor : ancestors) {
-    const auto entry = table.find(Ext::Model::get_value_as_term(model, ancestor));
+    const auto entry = table.find(value_term(model, ancestor));
     if (entry != table.end()) entry->second.push_back(ancestor);
   }
   return table;
@@ -37,7 +46,7 @@ std::unordered_map<term_t, Terms> build_table(model_t* model, const Terms& ances
 Substitution values_of(model_t* model, const Terms& vars, const Candidate& formula) {
   Substitution values;
   for (term_t variable : vars) {
-    const term_t value = Ext::Model::get_value_as_term(model, variable);
+    const term_t value = value_term(model, variable);
     const auto mentions = [&](term_t t) { return Ext::Term::is_free(variable, t); };
     if (value != NULL_TERM)
       values.emplace_back(variable, value);

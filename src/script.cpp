@@ -116,7 +116,6 @@ class Script {
     time_switch().timer.stop();
     if (Sat* sat = std::get_if<Sat>(&answer)) model_ = std::move(sat->candidate);
     Format::printf("@[%s@]@,", model_ ? "sat" : "unsat");
-    flush_output();
   }
 
   Answer play_with_switch(const Game& game) {
@@ -130,8 +129,6 @@ class Script {
   }
 
   Answer play(const Game& game, const Ext::Config::t& config) {
-    // "Unknown logic: " does not pass through the formatter, and must not overtake what has.
-    flush_output();
     const SolverState& state = states_.emplace_back(SolverState::create(logic_, config, game));
     return solve(state, *state.top_level, OwnedModel(Checked::Model::from_map({})), std::nullopt,
                  /*need_reason=*/false);
@@ -174,7 +171,11 @@ Ext::Config::t set_config(bool mcsat) {
 std::vector<SolverState> treat(const std::string& file) {
   const std::vector<Sexp> instructions = FrontEnd::SMT2::load_file(file);
   Script script;
-  for (const Sexp& instruction : instructions) script.treat(instruction);
+  for (const Sexp& instruction : instructions) {
+    script.treat(instruction);
+    // What has been answered must not be lost with a run that is killed or runs out of memory.
+    flush_output();
+  }
   return script.states();
 }
 
