@@ -7,9 +7,10 @@ namespace qe {
 namespace {
 
 constexpr double period = 1.0;
-// Bounds the interval when the clock has hardly moved, or has gone back.
+// Stands in when the clock has hardly moved, or has gone back.
 constexpr double shortest_elapsed = 1e-6;
-constexpr double most_polls = 1e6;
+// Checks slow down as a game goes on, so the early pace would put the next reading off for minutes.
+constexpr double most_polls = 100;
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // Gives CDCL(T) a limited time. The solver polls at every level check, and the number of polls
-// between two readings of the clock adapts so that about a second separates them.
+// between two readings of the clock adapts so that about a second separates them at most.
 #pragma once
 
 #include <exception>
