@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/failure.hpp"
+#include "terms/alpha.hpp"
 #include "terms/names.hpp"
 #include "terms/term_table.hpp"
 #include "terms/type_table.hpp"
@@ -33,6 +34,7 @@ void reset_tables() {
   type_counts.clear();
   term_names() = {};
   type_names() = {};
+  alpha::forget();
   term_table::reset();
   type_table::reset();
 }
@@ -61,6 +63,7 @@ void collect_garbage(Roots roots, bool keep_named) {
     append(roots.terms, term_names().named());
     append(roots.types, type_names().named());
   }
+  alpha::forget();
   append(roots.types, term_table::keep_only(std::move(roots.terms)));
   type_table::keep_only(std::move(roots.types));
   term_names().forget_if([](Term t) { return !term_table::is_live(t); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/failure.hpp"
+#include "terms/alpha.hpp"
 #include "terms/boolean.hpp"
 #include "terms/require.hpp"
 #include "terms/substitution.hpp"
@@ -70,7 +71,8 @@ Term mk_update(Term f, TermSpan args, Term value) {
 Term mk_forall(TermSpan variables, Term body) {
   require_distinct_variables(variables);
   require_bool(body);
-  return body.has(kVariables) ? binder(NORVI_FORALL_TERM, bool_type, variables, body) : body;
+  if (!body.has(kVariables)) return body;
+  return alpha::representative(binder(NORVI_FORALL_TERM, bool_type, variables, body));
 }
 
 Term mk_exists(TermSpan variables, Term body) { return !mk_forall(variables, mk_not(body)); }
