@@ -14,7 +14,11 @@ struct Encoding {
   struct Solver : CaDiCaL::Solver {
     Solver() {
       set("quiet", 1);
+      // Callers refute one model after another, and small values make the best counter-examples:
+      // they are corner cases, and they leave little of a multiplier. So always decide on zero.
       set("phase", 0);
+      set("forcephase", 1);
+      set("lucky", 0);
     }
   };
 
