@@ -25,7 +25,8 @@ Portfolio portfolio_for(Features features) {
   if (features & (kFunctions | kTuples | kSorts | kBitVectors))
     return {{core(), older_core()}, 100'000};
   if (features & kIntegers) return {{core(), older_core(), nlsat()}, 50'000};
-  return {{nlsat(), core(), shuffled_nlsat(1)}, 500'000};
+  // The newer core is left out: on hard polynomials it overruns any budget.
+  return {{nlsat(), shuffled_nlsat(1), older_core(), shuffled_nlsat(2)}, 50'000};
 }
 
 }  // namespace norvi
