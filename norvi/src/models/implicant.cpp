@@ -1,6 +1,9 @@
 // Only a true disjunction leaves a choice. Each waits until everything forced has been taken, by
-// which time one of its children often has been, and then it costs nothing.
+// which time one of its children often has been. Otherwise the cheapest true child is chosen.
 #include "models/implicant.hpp"
+
+#include <algorithm>
+#include <limits>
 
 #include "base/failure.hpp"
 #include "terms/arithmetic.hpp"
@@ -23,18 +26,84 @@ bool is_connective(Term t) {
   }
 }
 
-/// A guess at how many literals a formula brings.
-size_t weight(Term formula) {
-  const Term t = formula.positive();
-  if (is_connective(t)) return 2 + t.arity();
-  return t.has(kChoices) ? 2 : !t.is_unknown();
+bool never(Term) { return false; }
+
+/// Like walk_post_order, but only through the children for which `needs(parent, child)` holds.
+template <class Needs, class Done, class Visit>
+void walk_needed(Term root, Needs needs, Done done, Visit visit) {
+  Terms stack{root};
+  while (!stack.empty()) {
+    const Term t = stack.back();
+    const size_t height = stack.size();
+    if (!done(t))
+      for (Term child : t.children())
+        if (needs(t, child) && !done(child)) stack.push_back(child);
+    if (stack.size() > height) continue;
+    if (!done(t)) visit(t);
+    stack.pop_back();
+  }
 }
+
+Term branch(Term ite, Evaluator& evaluator) { return ite[evaluator.holds(ite[0]) ? 1 : 2]; }
+
+/// How much the cheapest explanation of a value narrows the models, counting shared parts anew.
+class Costs {
+ public:
+  Costs(Evaluator& evaluator, std::function<bool(Term)> stays_whole)
+      : evaluator_(evaluator), stays_whole_(std::move(stays_whole)) {}
+
+  double operator()(Term root) {
+    if (root.has(kVariables)) return kUnaffordable;
+    walk_needed(
+        root, [&](Term t, Term child) { return !is_whole(t) && matters(t, child); },
+        [&](Term t) { return costs_.contains(t); },
+        [&](Term t) { costs_.emplace(t, is_whole(t) ? kWhole : compute(t)); });
+    return costs_.at(root);
+  }
+
+ private:
+  static constexpr double kDisequation = 0.3;
+  static constexpr double kWhole = 0.5;
+  static constexpr double kAtom = 1;
+  static constexpr double kEquation = 3;
+  static constexpr double kUnaffordable = std::numeric_limits<double>::infinity();
+
+  bool is_whole(Term t) const { return t.type().is_bool() && stays_whole_(t); }
+  bool is_choice(Term t) { return t.kind() == NORVI_OR_TERM && evaluator_.holds(t); }
+
+  bool matters(Term t, Term child) {
+    if (t.kind() == NORVI_ITE_TERM) return child == t[0] || child == branch(t, evaluator_);
+    return is_choice(t) ? evaluator_.holds(child) : t.type().is_bool() || child.has(kChoices);
+  }
+
+  double compute(Term t) {
+    double total = 0;
+    double least = kUnaffordable;
+    for (Term child : t.children()) {
+      if (!matters(t, child)) continue;
+      total += costs_.at(child);
+      least = std::min(least, costs_.at(child));
+    }
+    return is_choice(t) ? least : total + own_cost(t);
+  }
+
+  double own_cost(Term t) {
+    if (!t.type().is_bool() || t.is_negated() || t.is_unknown() || is_connective(t)) return 0;
+    if (t.kind() != NORVI_EQ_TERM) return kAtom;
+    return evaluator_.holds(t) ? kEquation : kDisequation;
+  }
+
+  Evaluator& evaluator_;
+  std::function<bool(Term)> stays_whole_;
+  TermMap<double> costs_;
+};
 
 /// The terms that some values depend on, handed out one at a time. A formula is held in the
 /// polarity that is true in the model.
 class Reasons {
  public:
-  explicit Reasons(Evaluator& evaluator) : evaluator_(evaluator) {}
+  Reasons(Evaluator& evaluator, std::function<bool(Term)> stays_whole)
+      : evaluator_(evaluator), cost_(evaluator, std::move(stays_whole)) {}
 
   void add(Term t) {
     if (t.type().is_bool()) t = t.negated_if(!evaluator_.holds(t));
@@ -48,7 +117,7 @@ class Reasons {
       disjunctions_.push_back(t);
     } else if (node.kind() == NORVI_ITE_TERM) {
       add(node[0]);
-      add(branch(node));
+      add(branch(node, evaluator_));
     } else {
       for (Term child : node.children()) add(child);
     }
@@ -61,8 +130,6 @@ class Reasons {
     return next_forced_ < forced_.size() ? forced_[next_forced_++] : Term();
   }
 
-  const Term& branch(Term ite) { return ite.children()[evaluator_.holds(ite[0]) ? 1 : 2]; }
-
  private:
   Term best_disjunct(Term disjunction) {
     for (Term child : disjunction.children())
@@ -70,13 +137,14 @@ class Reasons {
     Term best;
     for (Term child : disjunction.children()) {
       // Past the first true child there may be some that have no value.
-      if (!best.is_null() && (child.has(kVariables) || weight(child) >= weight(best))) continue;
-      if (evaluator_.holds(child)) best = child;
+      if (!best.is_null() && child.has(kVariables)) continue;
+      if (evaluator_.holds(child) && (best.is_null() || cost_(child) < cost_(best))) best = child;
     }
     return best;
   }
 
   Evaluator& evaluator_;
+  Costs cost_;
   TermSet taken_;
   Terms forced_;
   Terms disjunctions_;
@@ -90,32 +158,23 @@ class Branches {
   Branches(Evaluator& evaluator, Reasons& reasons) : evaluator_(evaluator), reasons_(reasons) {}
 
   Term follow(Term root) {
-    Terms stack{root};
-    while (!stack.empty()) {
-      const Term t = stack.back();
-      const size_t height = stack.size();
-      if (!is_done(t))
-        for (Term child : needed_children(t))
-          if (!is_done(child)) stack.push_back(child);
-      if (stack.size() > height) continue;
-      if (!is_done(t)) results_.emplace(t, resolve(t));
-      stack.pop_back();
-    }
+    walk_needed(
+        root,
+        [&](Term t, Term child) {
+          return t.kind() != NORVI_ITE_TERM || child == branch(t, evaluator_);
+        },
+        [&](Term t) { return !t.has(kChoices) || results_.contains(t); },
+        [&](Term t) { results_.emplace(t, resolve(t)); });
     return result(root);
   }
 
  private:
-  bool is_done(Term t) const { return !t.has(kChoices) || results_.contains(t); }
   Term result(Term t) const { return t.has(kChoices) ? results_.at(t) : t; }
-
-  TermSpan needed_children(Term t) {
-    return t.kind() == NORVI_ITE_TERM ? TermSpan(&reasons_.branch(t), 1) : t.children();
-  }
 
   Term resolve(Term t) {
     if (t.kind() == NORVI_ITE_TERM) {
       reasons_.add(t[0]);
-      return result(reasons_.branch(t));
+      return result(branch(t, evaluator_));
     }
     if (t.kind() == NORVI_ABS) {
       const Term magnitude =
@@ -142,15 +201,21 @@ void require_true(TermSpan formulas, Evaluator& evaluator) {
 }
 
 Terms implicant(TermSpan formulas, Evaluator& evaluator) {
+  return implicant(formulas, evaluator, never);
+}
+
+Terms implicant(TermSpan formulas, Evaluator& evaluator, std::function<bool(Term)> stays_whole) {
   require_true(formulas, evaluator);
-  Reasons reasons(evaluator);
+  Reasons reasons(evaluator, stays_whole);
   for (Term formula : formulas) reasons.add(formula);
   Branches branches(evaluator, reasons);
   Terms literals;
   for (Term t = reasons.next(); !t.is_null(); t = reasons.next()) {
-    if (is_connective(t.positive()))
+    const bool is_conjunction = t.is_negated() && t[0].kind() == NORVI_OR_TERM;
+    const bool is_open = is_conjunction || !stays_whole(t);
+    if (is_open && is_connective(t.positive()))
       reasons.explain(t);
-    else if (t.has(kChoices))
+    else if (is_open && t.has(kChoices))
       reasons.add(branches.follow(t.positive()));
     else
       literals.push_back(t);
@@ -159,7 +224,7 @@ Terms implicant(TermSpan formulas, Evaluator& evaluator) {
 }
 
 Terms support(TermSpan terms, Evaluator& evaluator) {
-  Reasons reasons(evaluator);
+  Reasons reasons(evaluator, never);
   for (Term t : terms) {
     evaluator(t.positive());  // for its failure on a term that has no value
     reasons.add(t);

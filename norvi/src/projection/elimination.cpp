@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "models/implicant.hpp"
 #include "terms/general.hpp"
 #include "terms/walk.hpp"
 
@@ -33,6 +34,14 @@ Terms Elimination::variables_in(TermSpan terms) {
     return occurs_in(t);
   });
   return found;
+}
+
+Terms Elimination::implicant(TermSpan formulas) {
+  // A caller evaluates the results in other models, which a quantifier or a division by zero in a
+  // branch that this model does not take would prevent.
+  return norvi::implicant(formulas, evaluator_, [this](Term t) {
+    return !t.has(kVariables | kDivisions) && !occurs_in(t);
+  });
 }
 
 Term Elimination::new_variable(Type type, const Real& value) {

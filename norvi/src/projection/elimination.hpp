@@ -17,6 +17,8 @@ class Elimination {
   bool occurs_in(Term t);
   /// The eliminated terms inside these, each once.
   Terms variables_in(TermSpan terms);
+  /// Like the plain implicant, but it does not look inside a formula that needs no projection.
+  Terms implicant(TermSpan formulas);
   /// One more term to eliminate.
   Term new_variable(Type type, const Real& value);
 

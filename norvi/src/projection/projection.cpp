@@ -1,4 +1,5 @@
-// A projection is a chain of stages from literals to literals. Each keeps them true in the model
+// A projection is a chain of stages from literals to literals, where any formula
+// without eliminated terms counts as one. Each keeps them true in the model
 // and strong enough to imply the last stage's, for some values of what it removed.
 #include "projection/projection.hpp"
 
@@ -35,7 +36,7 @@ Terms eliminate_nonlinear_reals(Terms literals, Elimination& elimination) {
 
 Terms project(TermSpan formulas, const Model& model, TermSpan eliminated) {
   Elimination elimination(model, eliminated);
-  Terms literals = implicant(formulas, elimination.evaluator());
+  Terms literals = elimination.implicant(formulas);
   literals = replace_outside_arithmetic(std::move(literals), elimination);
   literals = purify(literals, elimination);
   literals = replace_nonlinear_integers(std::move(literals), elimination);

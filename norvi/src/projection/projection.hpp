@@ -7,7 +7,7 @@
 
 namespace norvi {
 
-/// Literals without the eliminated uninterpreted terms that are true in the model and together
+/// Formulas without the eliminated uninterpreted terms that are true in the model and together
 /// imply that the formulas, which the model satisfies, are satisfiable in those terms. For given
 /// formulas over the reals there are finitely many results, which is what makes a search by
 /// projections end. Fails with an MDL_GEN_ code rather than return anything weaker.

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "base/failure.hpp"
-#include "models/implicant.hpp"
 #include "terms/arithmetic.hpp"
 #include "terms/occurrences.hpp"
 #include "terms/substitution.hpp"
@@ -62,7 +61,7 @@ Terms replace_all(Terms literals, Elimination& elimination, Terms find(TermSpan,
       literals = substitute(literals, {&definition->variable, 1}, {&definition->term, 1});
     else
       literals = replace_by_values(literals, stuck, elimination.evaluator());
-    literals = implicant(literals, elimination.evaluator());
+    literals = elimination.implicant(literals);
   }
   return literals;
 }

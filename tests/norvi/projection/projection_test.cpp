@@ -149,6 +149,8 @@ TEST_F(KnownProjection, AFewProjectionsAddUpToTheClosure) {
   const std::tuple<const char*, const char*, int> cases[] = {
       {"(and (< a x) (<= x b))", "(< a b)", 1},
       {"(and (<= a x) (< b x) (<= x c))", "(and (<= a c) (< b c))", 1},
+      {"(and (< a x) (<= b x) (<= x c) (< x 1))", "(and (< a c) (<= b c) (< a 1) (< b 1))", 1},
+      {"(and (< a x) (or q (< (abs b) c)))", "(or q (< (abs b) c))", 1},
       {"(and (< a x) (< x b) (distinct x c))", "(< a b)", 1},
       {"(and (<= a x) (<= x b) (distinct x c))", "(or (< a b) (and (= a b) (distinct a c)))", 2},
       {"(and (= (* 2 x) (+ a y)) (= y b) (distinct x c))", "(distinct (+ a b) (* 2 c))", 1},
@@ -188,10 +190,21 @@ TEST_F(KnownProjection, AFewProjectionsAddUpToTheClosure) {
   }
 }
 
-TEST_F(KnownProjection, KeepsOnlyTheTightestOfParallelBounds) {
-  const term_t formula = parse("(and (< a x) (< (+ x 1) b) (< (* 2 a) (* 2 b)) (distinct a b))");
+TEST_F(KnownProjection, DropsWhatTheRestImpliesAndNoMore) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"(and (< a x) (< (+ x 1) b) (< (* 2 a) (* 2 b)) (distinct a b))", "(< (+ a 1) b)"},
+      {"(and (<= 0 a) (<= a x) (<= x b) (<= 0 b))", "(and (<= 0 a) (<= a b))"},
+      {"(and (<= 0 a) (<= a x) (<= x b) (< 0 b))", "(and (<= 0 a) (<= a b) (< 0 b))"},
+      {"(and (= c (* 2 a)) (<= c x) (<= x b) (<= (* 2 a) b) (<= 0 c) (< -1 (+ a b)) (<= b 5))",
+       "(and (= c (* 2 a)) (<= c b) (<= 0 c) (<= b 5))"}};
   model_t* model = model_of({parse("x"), parse("b")}, {number(1), number(5)});
-  EXPECT_EQ(project(model, {formula}, eliminated), parse("(< (+ a 1) b)"));
+  for (const auto& [formula, shortest] : cases) {
+    const term_t projection = project(model, {parse(formula)}, eliminated);
+    EXPECT_EQ(check({norvi_neq(projection, parse(shortest))}), STATUS_UNSAT) << text(projection);
+    EXPECT_EQ(norvi_term_num_children(norvi_not(projection)),
+              norvi_term_num_children(norvi_not(parse(shortest))))
+        << text(projection);
+  }
 }
 
 TEST_F(KnownProjection, AnIrrationalValueGuidesProjectionButCannotBeSubstituted) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "projection/linear/redundancy.hpp"
 #include "terms/arithmetic_atoms.hpp"
 
 namespace norvi::linear {
@@ -153,11 +154,28 @@ std::vector<Constraint> Constraints::take(Term x) {
   return taken;
 }
 
-Terms Constraints::to_literals() const {
+std::vector<Constraint> Constraints::all() const {
   std::vector<Constraint> constraints;
   for (const auto& [form, range] : ranges_) list(form, range, constraints);
+  return constraints;
+}
+
+bool Constraints::prune() {
+  if (budget_ < 0) return false;
+  std::vector<Constraint> constraints = all();
+  const size_t before = constraints.size();
+  const bool is_complete = remove_implied_bounds(constraints, elimination_.evaluator(), budget_);
+  if (constraints.size() < before) {
+    ranges_.clear();
+    tallies_.clear();
+    for (auto& [polynomial, relation] : constraints) add(std::move(polynomial), relation);
+  }
+  return is_complete;
+}
+
+Terms Constraints::to_literals() const {
   Terms literals(others_.begin(), others_.end());
-  for (const Constraint& constraint : constraints) literals.push_back(to_literal(constraint));
+  for (const Constraint& constraint : all()) literals.push_back(to_literal(constraint));
   return literals;
 }
 

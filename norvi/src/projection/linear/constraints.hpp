@@ -43,6 +43,11 @@ class Constraints {
   /// Removes and returns those that mention x.
   std::vector<Constraint> take(Term x);
 
+  const Tally& tally(Term x) const { return tallies_.at(x); }
+  /// Removes bounds that the others imply. False if it could not look at them all.
+  bool prune();
+  size_t size() const { return ranges_.size(); }
+
   /// The variable that occurs and has the least cost, or the null term. `cost` maps a variable and
   /// its tally to an optional, which is empty to pass the variable over.
   template <class Cost>
@@ -78,6 +83,7 @@ class Constraints {
   };
 
   static void list(const Summands& form, const Range& range, std::vector<Constraint>& constraints);
+  std::vector<Constraint> all() const;
   void count(const Summands& form, const Range& range, int step);
 
   Elimination& elimination_;
@@ -85,6 +91,8 @@ class Constraints {
   std::map<Summands, Range> ranges_;
   TermMap<Tally> tallies_;
   std::set<Term> others_;
+  /// For all prunings together: a few tenths of a second.
+  int64_t budget_ = 5'000'000;
 };
 
 /// The same conjunction, with one bound on each side of a polynomial.

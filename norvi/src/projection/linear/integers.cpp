@@ -28,6 +28,7 @@ class IntegerElimination {
     for (Term x; !(x = constraints_.cheapest(cost)).is_null();) eliminate(x);
     for (Term x; !(x = congruences_.any_variable(elimination_)).is_null();) eliminate(x);
     for (Term literal : congruences_.to_literals()) constraints_.add(literal);
+    constraints_.prune();
     return constraints_.to_literals();
   }
 

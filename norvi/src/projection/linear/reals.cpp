@@ -8,6 +8,10 @@
 namespace norvi::linear {
 namespace {
 
+// Beyond these, resolving every pair of bounds costs more than the cases it saves.
+constexpr size_t kMostGrowth = 10;
+constexpr size_t kMostConstraints = 1000;
+
 /// Steps that lose nothing come first: each may spare a later variable a choice.
 std::optional<std::tuple<bool, int, int>> cost(Term x, const Tally& tally) {
   if (x.type().is_int() || (tally.powers > 0 && tally.equations == 0)) return std::nullopt;
@@ -20,11 +24,20 @@ class RealElimination {
       : constraints_(literals, elimination), evaluator_(elimination.evaluator()) {}
 
   Terms run() {
-    for (Term x; !(x = constraints_.cheapest(cost)).is_null();) eliminate(take_rows(x));
+    for (Term x; !(x = next_variable()).is_null();) eliminate(take_rows(x));
+    constraints_.prune();
     return constraints_.to_literals();
   }
 
  private:
+  /// A choice among bounds is worth the search for those that need not be among them.
+  Term next_variable() {
+    const Term x = constraints_.cheapest(cost);
+    if (x.is_null() || constraints_.tally(x).cases() <= 1 || !is_pruned_) return x;
+    is_pruned_ = constraints_.prune();
+    return constraints_.cheapest(cost);
+  }
+
   /// A row whose slope vanishes in the model says nothing of x there, and is settled at once.
   Rows take_rows(Term x) {
     Rows rows;
@@ -61,6 +74,7 @@ class RealElimination {
       for (const Row& row : rows) keep_slope(row);
       return;
     }
+    if (can_afford_all_pairs(rows)) return resolve_all_pairs(rows);
     const Row& bound = tightest_bound(rows, side, evaluator_);
     // The bound itself may be a value that a disequality forbids, unless the model has x there.
     const bool is_attained =
@@ -68,6 +82,27 @@ class RealElimination {
                                                     bound.polynomial.value(evaluator_).sign() == 0);
     if (is_attained) return solve(bound, rows);
     approach(bound, rows);
+  }
+
+  bool can_afford_all_pairs(const Rows& rows) const {
+    const auto is_plain = [](const Row& row) {
+      return row.is_bound() && row.slope().is_constant();
+    };
+    const size_t lower = std::ranges::count(rows, 1, &Row::side);
+    const size_t pairs = lower * (rows.size() - lower);
+    return is_pruned_ && pairs <= kMostGrowth * rows.size() &&
+           constraints_.size() + pairs <= kMostConstraints && std::ranges::all_of(rows, is_plain);
+  }
+
+  void resolve_all_pairs(const Rows& rows) {
+    for (const Row& lower : rows) {
+      if (lower.side < 0) continue;
+      const Fraction root = lower.root();
+      for (const Row& upper : rows)
+        if (upper.side < 0)
+          constraints_.add(value_at(upper.coefficients, root),
+                           std::max(lower.relation, upper.relation));
+    }
   }
 
   /// Puts x just inside the bound, where no disequality can fail.
@@ -88,6 +123,8 @@ class RealElimination {
 
   Constraints constraints_;
   Evaluator& evaluator_;
+  /// Whether pruning has kept up so far, without which all pairs would multiply out of hand.
+  bool is_pruned_ = true;
 };
 
 }  // namespace
