@@ -18,6 +18,8 @@ class Product {
   explicit Product(Type type) : type_(type), coefficient_(type.width(), 1) {}
 
   Product& multiply(Term factor, uint32_t exponent = 1) {
+    // The complement of a sum is a sum too, and has that one form as a factor.
+    if (!complemented_word(factor).is_null()) factor = Sum(factor).to_term();
     if (factor.is_constant()) return scale(factor.number(), exponent);
     if (factor.kind() == NORVI_BV_SUM && factor.arity() == 1 && factor.constant_part() == 0)
       return scale(factor.coefficient(0), exponent).multiply(factor[0], exponent);

@@ -60,7 +60,8 @@ Term Sum::to_term() {
   if (summands_.size() == 1) {
     const auto& [monomial, coefficient] = summands_[0];
     if (constant_ == 0 && coefficient == 1) return monomial;
-    if (!type_.is_arithmetic() && constant_ == coefficient &&
+    // The complement of an array is just another array, which a later sum would not take apart.
+    if (!type_.is_arithmetic() && constant_ == coefficient && monomial.kind() != NORVI_BV_ARRAY &&
         BitVector(type_.width(), constant_.get_num()).is_all_ones())
       return mk_bvnot(monomial);
   }
