@@ -1,10 +1,12 @@
 #include "terms/alpha.hpp"
 
 #include <map>
+#include <utility>
 
 #include "terms/functions.hpp"
 #include "terms/general.hpp"
 #include "terms/substitution.hpp"
+#include "terms/term_table.hpp"
 
 namespace norvi::alpha {
 namespace {
@@ -13,6 +15,8 @@ namespace {
 std::map<std::pair<Type, size_t>, Term> placeholders;
 /// By the placeholders and then the body over them.
 std::map<Terms, Term> representatives;
+/// Representatives that outlived a collection. Their keys did not, and are made again when needed.
+Terms survivors;
 
 Terms key_of(Term forall) {
   const TermSpan variables = bound_variables(forall);
@@ -31,10 +35,13 @@ Terms key_of(Term forall) {
 
 Term representative(Term forall) {
   if (forall.children().back().has(kQuantifiers)) return forall;
+  for (Term t : std::exchange(survivors, {})) representatives.emplace(key_of(t), t);
   return representatives.try_emplace(key_of(forall), forall).first->second;
 }
 
-void forget() {
+void forget_reclaimed() {
+  for (const auto& [key, t] : representatives) survivors.push_back(t);
+  std::erase_if(survivors, [](Term t) { return !term_table::is_live(t); });
   placeholders.clear();
   representatives.clear();
 }

@@ -11,7 +11,7 @@ namespace norvi::alpha {
 /// quantifier-free body are compared, which keeps the work on nested quantifiers linear.
 Term representative(Term forall);
 
-/// Must be called whenever handles are reclaimed.
-void forget();
+/// Must be called after handles are reclaimed, before any is used again.
+void forget_reclaimed();
 
 }  // namespace norvi::alpha

@@ -34,8 +34,8 @@ void reset_tables() {
   type_counts.clear();
   term_names() = {};
   type_names() = {};
-  alpha::forget();
   term_table::reset();
+  alpha::forget_reclaimed();
   type_table::reset();
 }
 
@@ -63,9 +63,9 @@ void collect_garbage(Roots roots, bool keep_named) {
     append(roots.terms, term_names().named());
     append(roots.types, type_names().named());
   }
-  alpha::forget();
   append(roots.types, term_table::keep_only(std::move(roots.terms)));
   type_table::keep_only(std::move(roots.types));
+  alpha::forget_reclaimed();
   term_names().forget_if([](Term t) { return !term_table::is_live(t); });
   type_names().forget_if([](Type type) { return !type_table::is_live(type); });
 }
