@@ -1,5 +1,6 @@
 #include "text/printer.hpp"
 
+#include <functional>
 #include <map>
 
 #include "models/evaluator.hpp"
@@ -31,6 +32,13 @@ std::string binary(const BitVector& value) {
   const std::string digits = value.as_unsigned().get_str(2);
   return "0b" + std::string(value.width() - digits.size(), '0') + digits;
 }
+
+/// Finds the tuples that share their storage, whatever their types.
+struct ByAddress {
+  bool operator()(const Value& a, const Value& b) const {
+    return std::less()(&a.tuple(), &b.tuple());
+  }
+};
 
 class Printer {
  public:
@@ -174,9 +182,14 @@ class Printer {
       case QVAL_ALGEBRAIC: return root(v.real().to_root());
       case QVAL_BV: return atom(binary(v.bitvector()));
       case QVAL_SCALAR: return list("const", {type(v.scalar().type), natural(v.scalar().index)});
-      case QVAL_TUPLE: return list("tuple", values(v.tuple()));
+      case QVAL_TUPLE: return tuple(v);
       default: return function(v.function());
     }
+  }
+
+  Id tuple(const Value& v) {
+    if (const auto known = tuples_.find(v); known != tuples_.end()) return known->second;
+    return tuples_[v] = list("tuple", values(v.tuple()));
   }
 
   Id root(const IsolatedRoot& root) {
@@ -203,6 +216,7 @@ class Printer {
   Document document_;
   std::map<Type, Id> types_;
   TermMap<Id> terms_;
+  std::map<Value, Id, ByAddress> tuples_;
 };
 
 Ids equations(Printer& printer, const Model& model, TermSpan terms) {
