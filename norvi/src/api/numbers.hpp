@@ -13,7 +13,8 @@ inline Integer integer_of(const mpz_t z) { return Integer(&deref(z)); }
 
 /// A caller's fraction need not be in lowest terms.
 inline Rational rational_of(const mpq_t q) {
-  return ratio(Integer(mpq_numref(&deref(q))), Integer(mpq_denref(q)));
+  const __mpq_struct& fraction = deref(q);
+  return ratio(Integer(mpq_numref(&fraction)), Integer(mpq_denref(&fraction)));
 }
 
 inline BitVector bitvector_of(uint32_t width, const int32_t bits[]) {
