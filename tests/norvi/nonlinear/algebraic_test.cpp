@@ -72,5 +72,14 @@ TEST_F(Algebraic, AnIntervalMustIsolateOneRoot) {
   EXPECT_EQ(norvi_error_code(), MDL_CONSTRUCTION_FAILED);
 }
 
+// The solutions lie at one zero of a resultant, whose other zero has none.
+TEST_F(Algebraic, ConjugatePointsAreSearchedApart) {
+  const Expr a = new_real();
+  const Expr x = new_real();
+  for (const Expr side : {a < x, x < a})
+    for (const Expr half : {a <= 0, 0 <= a})
+      EXPECT_TRUE(model_of(x * x == 2 && side && !(a * a < 2) && (a * a <= 2 || half)));
+}
+
 }  // namespace
 }  // namespace reals

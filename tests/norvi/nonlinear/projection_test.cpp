@@ -47,7 +47,8 @@ TEST_F(NonLinearProjection, ProjectionsAddUpToTheKnownShadow) {
   const Expr cubic = power(x, 3) + a * x + b;
   const Expr cubic_discriminant = 4 * power(a, 3) + 27 * b * b;
   const std::pair<Expr, Expr> cases[] = {
-      {a * x * x + b * x + c == 0, (a != 0 && 4 * a * c <= b * b) || (a == 0 && (b != 0 || c == 0))},
+      {a * x * x + b * x + c == 0,
+       (a != 0 && 4 * a * c <= b * b) || (a == 0 && (b != 0 || c == 0))},
       {x * x + y * y + a * a < 1, a * a < 1},
       {x * x + y * y <= 1 && x + y == a, a * a <= 2},
       {x * x == 2 && a < x, a < 0 || a * a < 2},
@@ -98,8 +99,10 @@ class RandomProjection : public NonLinearProjection {
     model_t* model = norvi_new_model();
     for (Expr v : {a, b, x, y}) {
       const int side = pick(0, 1) ? 1 : -2;
-      if (pick(0, 5) == 0) set_root(model, v, {-2, 0, 1}, side, side + 1);
-      else norvi_model_set_rational32(model, v.term, pick(-2, 2), pick(1, 2));
+      if (pick(0, 5) == 0)
+        set_root(model, v, {-2, 0, 1}, side, side + 1);
+      else
+        norvi_model_set_rational32(model, v.term, pick(-2, 2), pick(1, 2));
     }
     return model;
   }

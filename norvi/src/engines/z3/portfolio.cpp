@@ -8,13 +8,17 @@ Method core() { return {}; }
 /// The core with its older arithmetic, which fails on other problems than the newer one does.
 Method older_core() { return {.numbers = {{"arith.solver", 2}}}; }
 
-Method nlsat() { return {.tactics = {"qfnra-nlsat"}}; }
+/// In Z3 4.8.12 this can learn a wrong lemma where a resultant vanishes: what holds at one zero is
+/// taken to hold at the others. It then refutes x^2 = 2, a^2 = 2, a < x. Another order of the
+/// variables meets other resultants, and seldom makes the same mistake.
+Method nlsat() { return {.tactics = {"qfnra-nlsat"}, .is_doubted = true}; }
 
 /// The order of the variables decides between milliseconds and hours.
 Method shuffled_nlsat(unsigned seed) {
-  return {.tactics = {"qfnra-nlsat"},
-          .numbers = {{"seed", seed}},
-          .switches = {{"shuffle_vars", true}}};
+  Method method = nlsat();
+  method.numbers = {{"seed", seed}};
+  method.switches = {{"shuffle_vars", true}};
+  return method;
 }
 
 }  // namespace

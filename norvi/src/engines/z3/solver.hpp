@@ -25,6 +25,8 @@ struct Method {
   std::vector<const char*> tactics = {};
   std::vector<Setting> numbers = {};
   std::vector<Setting> switches = {};
+  /// Its refutations stand only if the other such methods find no model in a short turn.
+  bool is_doubted = false;
 };
 
 class Z3Solver {
@@ -35,6 +37,8 @@ class Z3Solver {
   static constexpr unsigned kUnlimited = 0;
 
   Z3Solver(Method method, const FormulaStack& stack) : method_(std::move(method)), stack_(&stack) {}
+
+  bool is_doubted() const { return method_.is_doubted; }
 
   Verdict check(const Z3Asts& assumptions, unsigned budget);
   /// Follows a pop of the stack.

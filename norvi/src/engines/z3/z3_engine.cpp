@@ -80,9 +80,17 @@ class Z3Engine final : public Engine {
 
   Model model() override { return model_; }
 
-  std::vector<Culprit> culprits() override {
+  std::vector<Culprit> culprits() override { return culprits_of(solvers_.front()); }
+
+ private:
+  struct Level {
+    size_t assertions;
+    size_t definitions;
+  };
+
+  std::vector<Culprit> culprits_of(const Z3Solver& refuter) const {
     if (assumed_.empty()) return {};
-    const Z3AstVector core = solvers_.front().core();
+    const Z3AstVector core = refuter.core();
     std::unordered_set<Z3_ast> used;
     for (unsigned i = 0; i < Z3_ast_vector_size(z3(), core); ++i)
       used.insert(Z3_ast_vector_get(z3(), core, i));
@@ -92,12 +100,6 @@ class Z3Engine final : public Engine {
         result.push_back({origins_[i], {}});
     return result;
   }
-
- private:
-  struct Level {
-    size_t assertions;
-    size_t definitions;
-  };
 
   bool is_linear() const { return !(features_ & kNonLinear); }
 
@@ -139,7 +141,9 @@ class Z3Engine final : public Engine {
       candidates.push_back(solver);
     for (unsigned budget = first_budget_; !candidates.empty(); budget = next_budget(budget)) {
       for (auto solver : std::exchange(candidates, {})) {
-        const Verdict verdict = attempt(*solver, assumptions, budget);
+        Verdict verdict = attempt(*solver, assumptions, budget);
+        if (verdict == Verdict::Unsat && solver->is_doubted() && is_disproved(*solver, assumptions))
+          verdict = Verdict::GaveUp;
         if (verdict == Verdict::Sat || verdict == Verdict::Unsat) {
           solvers_.splice(solvers_.begin(), solvers_, solver);
           first_budget_ = budget;
@@ -152,6 +156,24 @@ class Z3Engine final : public Engine {
       }
     }
     return STATUS_UNKNOWN;
+  }
+
+  /// Whether another solver finds a model of the very assumptions that the refutation used.
+  bool is_disproved(const Z3Solver& refuter, std::span<const Assumption> assumptions) {
+    constexpr unsigned kShortTurn = 20'000;
+    std::vector<Assumption> blamed;
+    for (const Culprit& culprit : culprits_of(refuter))
+      blamed.push_back(assumptions[culprit.assumption]);
+    Z3Asts all = std::exchange(assumed_, {});
+    for (const Assumption& assumption : blamed) assume(assumption);
+    const bool has_model = std::ranges::any_of(solvers_, [&](Z3Solver& rival) {
+      if (&rival == &refuter || !rival.is_doubted()) return false;
+      const Verdict verdict = attempt(rival, blamed, kShortTurn);
+      if (verdict != Verdict::Sat && verdict != Verdict::Unsat) rival.discard();
+      return verdict == Verdict::Sat;
+    });
+    assumed_ = std::move(all);
+    return has_model;
   }
 
   Verdict attempt(Z3Solver& solver, std::span<const Assumption> assumptions, unsigned budget) {
