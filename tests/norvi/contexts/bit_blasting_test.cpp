@@ -100,9 +100,14 @@ using Dimacs = LibraryTest;
 TEST_F(Dimacs, AFileIsSatisfiableExactlyWhenItsFormulasAre) {
   const std::string path = testing::TempDir() + "norvi-" + std::to_string(getpid()) + ".cnf";
   size_t written[2] = {};
-  for (unsigned seed = 0; seed < 120; ++seed) {
+  for (unsigned seed = 0; seed < 30; ++seed) {
     SCOPED_TRACE(seed);
-    const Terms formulas = RandomFormulas(Theory::BitVectors, seed).formulas(5, 2);
+    RandomFormulas random(Theory::BitVectors, seed);
+    Terms formulas = random.formulas(3, 2);
+    // A cycle of comparisons is a contradiction that takes search to find.
+    const Terms& x = random.unknowns();
+    if (seed % 2)
+      for (size_t i = 1; i <= 3; ++i) formulas.push_back(norvi_bvlt_atom(x[i], x[i % 3 + 1]));
     const smt_status_t expected = check(formulas);
     smt_status_t status = STATUS_IDLE;
     const int32_t wrote = norvi_export_formulas_to_dimacs(formulas.data(), formulas.size(),

@@ -11,6 +11,10 @@ Method older_core() { return {.numbers = {{"arith.solver", 2}}}; }
 /// In Z3 4.8.12 this can learn a wrong lemma where a resultant vanishes: what holds at one zero is
 /// taken to hold at the others. It then refutes x^2 = 2, a^2 = 2, a < x. Another order of the
 /// variables meets other resultants, and seldom makes the same mistake.
+/// On linear integers the older arithmetic does best, and better still if it decides atoms false
+/// rather than as it did last time.
+Method integer_core() { return {.numbers = {{"arith.solver", 2}, {"phase_selection", 0}}}; }
+
 Method nlsat() { return {.tactics = {"qfnra-nlsat"}, .is_doubted = true}; }
 
 /// The order of the variables decides between milliseconds and hours.
@@ -24,8 +28,8 @@ Method shuffled_nlsat(unsigned seed) {
 }  // namespace
 
 Portfolio portfolio_for(Features features) {
-  if (!(features & kNonLinear))
-    return {{core(), older_core()}, features & kIntegers ? 300'000 : Z3Solver::kUnlimited};
+  if (!(features & (kNonLinear | kIntegers))) return {{core(), older_core()}};
+  if (!(features & kNonLinear)) return {{integer_core(), core()}, 300'000};
   if (features & (kFunctions | kTuples | kSorts | kBitVectors))
     return {{core(), older_core()}, 100'000};
   if (features & kIntegers) return {{core(), older_core(), nlsat()}, 50'000};
