@@ -164,7 +164,10 @@ Sample RandomTerms::unknown(Sort sort) {
 }
 
 Sample RandomTerms::leaf(Sort sort) {
-  if (sort == kTable || below(sort == kBool ? 10 : 5) >= 2) return unknown(sort);
+  return sort == kTable || below(sort == kBool ? 10 : 5) >= 2 ? unknown(sort) : literal(sort);
+}
+
+Sample RandomTerms::literal(Sort sort) {
   const Datum value = datum(sort);
   return {constant(sort, value), sort, 0, [value](const Environment&) { return value; }};
 }
@@ -214,8 +217,15 @@ Sample RandomTerms::compound(Sort sort, int depth) {
 }
 
 Sample RandomTerms::operation(const Operations& table, Sort result, Sort operand, int depth) {
-  const Operation& op = table[below(table.size())];
-  const Samples operands = several(op.arity ? op.arity : 1 + below(3), operand, depth);
+  return applied(table[below(table.size())], result, operand, depth);
+}
+
+// Many rules are about an operator inside itself, or with a constant on its right.
+Sample RandomTerms::applied(const Operation& op, Sort result, Sort operand, int depth) {
+  Samples operands = several(op.arity ? op.arity : 1 + below(3), operand, depth);
+  if (result == operand && depth > 0 && below(4) == 0)
+    operands.front() = applied(op, result, operand, depth - 1);
+  if (operands.size() > 1 && operand != kBool && below(4) == 0) operands.back() = literal(operand);
   const uint32_t index = below(operand.kind == Sort::Word ? operand.width + 1 : 4);
   return node(op.build(handles(operands), index), result, operands, [=, &op](const Data& data) {
     Operands x{{}, operand.width, index};

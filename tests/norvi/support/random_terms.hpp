@@ -59,12 +59,14 @@ class RandomTerms {
 
   Sample unknown(Sort sort);
   Sample leaf(Sort sort);
+  Sample literal(Sort sort);
   Samples several(size_t count, Sort sort, int depth);
   static Sample node(term_t term, Sort sort, Samples operands,
                      std::function<Datum(const Data&)> meaning);
 
   Sample compound(Sort sort, int depth);
   Sample operation(const Operations& table, Sort result, Sort operand, int depth);
+  Sample applied(const Operation& op, Sort result, Sort operand, int depth);
   Sample formula(int depth);
   Sample comparison(int depth);
   Sample integer(int depth);
