@@ -16,7 +16,17 @@ using A = ActionForms;
 template <class EH, class Search>
 smt_status_t logged_check(LoggedContext& ctx, A::t act, const Search& search) {
   Protocol<EH>::action(ctx, std::move(act));
-  return ctx.refused_at ? STATUS_ERROR : search();
+  const smt_status_t status = ctx.refused_at ? STATUS_ERROR : search();
+  ctx.outdated = status == STATUS_ERROR;
+  return status;
+}
+
+// If not, leaves the error report of a context that has not been checked.
+bool answer_stands(const LoggedContext& ctx) {
+  if (!ctx.outdated && !ctx.refused_at) return true;
+  norvi_clear_error();
+  norvi_error_report()->code = CTX_INVALID_OPERATION;
+  return false;
 }
 
 template <class EH>
@@ -73,8 +83,9 @@ template <class EH>
 Refutation refutation_on_mcsat(LoggedContext& ctx) {
   using Term = HighTerm<EH>;
   Protocol<EH>::action(ctx, A::GetUnsatModelInterpolant{});
-  const term_t interpolant = HighContext<EH>::get_model_interpolant(ctx.context);
-  if (ctx.added_assumptions.empty()) return {interpolant, {}};
+  const term_t interpolant =
+      EH::return_sint(answer_stands(ctx) ? norvi_get_model_interpolant(ctx.context) : NULL_TERM);
+  if (interpolant == NULL_TERM || ctx.added_assumptions.empty()) return {interpolant, {}};
   Terms core;
   const term_t rest = rewrite<Term>(interpolant, [&](term_t part) -> std::optional<term_t> {
     if (!ctx.added_assumptions.contains(part)) return std::nullopt;
@@ -88,8 +99,13 @@ template <class EH>
 Refutation refutation_on_cdclt(LoggedContext& ctx) {
   using Term = HighTerm<EH>;
   Protocol<EH>::action(ctx, A::GetUnsatCore{});
+  // A failure must not pass for an empty core, whose interpolant would refute every model.
+  High::TermVector core;
+  if (!answer_stands(ctx) || norvi_get_unsat_core(ctx.context, core.address()) < 0) {
+    return {EH::return_sint(NULL_TERM), {}};
+  }
   Terms added, given;
-  for (term_t literal : HighContext<EH>::get_unsat_core(ctx.context)) {
+  for (term_t literal : core.to_list()) {
     (ctx.added_assumptions.contains(literal) ? added : given).push_back(literal);
   }
   return {ctx.added_assumptions.empty() ? Term::true0() : Term::not1(Term::andN(added)), given};
@@ -127,8 +143,8 @@ smt_status_t Checks<EH>::check(const t& ctx, const CheckOptions& options) {
 template <class EH>
 SupportedModel Checks<EH>::get_model(const t& ctx, bool keep_subst, std::optional<Terms> support) {
   Protocol<EH>::action(*ctx, A::GetModel{keep_subst});
-  return SupportedModels<EH>::make(HighContext<EH>::get_model(ctx->context, keep_subst),
-                                   std::move(support));
+  model_t* model = answer_stands(*ctx) ? norvi_get_model(ctx->context, keep_subst) : nullptr;
+  return SupportedModels<EH>::make(model, std::move(support));
 }
 
 template <class EH>
@@ -154,6 +170,7 @@ Interpolation Checks<EH>::check_with_interpolation(const t& a, const t& b, bool 
   if (a->refused_at || b->refused_at) return {STATUS_ERROR};
   const auto [status, interpolant, model] =
       HighContext<EH>::check_with_interpolation(a->context, b->context, build_model, param);
+  a->outdated = b->outdated = status == STATUS_ERROR;
   if (status == STATUS_SAT)
     return {.status = status, .model = model_maker<EH>(model.value_or(nullptr))};
   return {status, interpolant};

@@ -126,7 +126,7 @@ void Contexts<EH>::free(const t& ctx) {
 template <class EH>
 smt_status_t Contexts<EH>::status(const t& ctx) {
   Protocol<EH>::action(*ctx, A::GetStatus{});
-  return HighContext<EH>::status(ctx->context);
+  return ctx->refused_at ? STATUS_ERROR : HighContext<EH>::status(ctx->context);
 }
 
 template <class EH>
@@ -136,6 +136,7 @@ void Contexts<EH>::reset(const t& ctx) {
   ctx->assertions = {};
   ctx->blocked = false;
   ctx->refused_at.reset();
+  ctx->outdated = false;
 }
 
 template <class EH>

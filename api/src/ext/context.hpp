@@ -35,8 +35,11 @@ struct LoggedContext {
   std::unordered_set<term_t> added_assumptions;
   // The innermost level is a temporary one, which the last check left open.
   bool blocked = false;
-  // The outermost depth at which the library refused a formula without anything being raised.
+  // The outermost depth from which the library's assertions differ from ours, because it refused a
+  // formula, a push or a pop without anything being raised.
   std::optional<int> refused_at;
+  // The last assertion or check failed, so the library's answer is to an earlier question.
+  bool outdated = false;
 };
 
 // With none of the last three, a plain check.
@@ -65,6 +68,7 @@ struct Checks {
 
   // STATUS_ERROR for as long as the context holds a formula that the library refused.
   static smt_status_t check(const t& ctx, const CheckOptions& options = {});
+  // After an assertion or a check that failed, these three fail as if nothing had been checked.
   static SupportedModel get_model(const t& ctx, bool keep_subst = true,
                                   std::optional<Terms> support = {});
   static Terms get_unsat_core(const t& ctx);

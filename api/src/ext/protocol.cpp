@@ -1,5 +1,6 @@
 #include "ext/protocol.hpp"
 
+#include <algorithm>
 #include <span>
 
 #include "ext/state.hpp"
@@ -7,15 +8,21 @@
 namespace Norvi2::Ext {
 namespace {
 
-// Calls the library itself, since the typed API hides a refusal that the policy lets pass.
+// Takes the library's own result, since the typed API hides a refusal that the policy lets pass.
+template <class EH>
+void note_refusal(LoggedContext& ctx, int32_t result, int depth) {
+  ctx.outdated = result < 0;
+  if (EH::return_sint(result) < 0) ctx.refused_at = std::min(depth, ctx.refused_at.value_or(depth));
+}
+
 template <class EH>
 void add(LoggedContext& ctx, std::span<const term_t> formulas) {
   if (auto& level = ctx.assertions.levels.front()) {
     level->insert(level->begin(), formulas.begin(), formulas.end());
   }
   const auto count = static_cast<uint32_t>(formulas.size());
-  const int result = EH::return_sint(norvi_assert_formulas(ctx.context, count, formulas.data()));
-  if (result < 0 && !ctx.refused_at) ctx.refused_at = ctx.assertions.depth();
+  note_refusal<EH>(ctx, norvi_assert_formulas(ctx.context, count, formulas.data()),
+                   ctx.assertions.depth());
 }
 
 }  // namespace
@@ -23,9 +30,8 @@ void add(LoggedContext& ctx, std::span<const term_t> formulas) {
 template <class EH>
 void Protocol<EH>::action(const LoggedContext& ctx, ActionForms::t act) {
   if (!ctx.alive) {
-    const auto command = Format::asprintf(
-        "%a", pp_sexp, Actions<EH>::to_sexp(ActionForms::ContextAction{0, std::move(act)}));
-    EH::raise_bindings_error("Trying to take action %s on dead context #%i", command, ctx.id);
+    const auto command = Actions<EH>::to_sexp(ActionForms::ContextAction{0, std::move(act)});
+    EH::raise_bindings_error("Trying to take action %a on dead context #%i", pp_sexp, command, ctx.id);
   }
   state<EH>().log.push_front(ActionForms::ContextAction{ctx.id, std::move(act)});
 }
@@ -39,7 +45,8 @@ template <class EH>
 void Protocol<EH>::push_level(LoggedContext& ctx) {
   action(ctx, ActionForms::Push{});
   ctx.assertions.levels.emplace_front(std::in_place);
-  HighContext<EH>::push(ctx.context);
+  // Without its level, the library would keep for good what is asserted next.
+  note_refusal<EH>(ctx, norvi_push(ctx.context), 0);
 }
 
 template <class EH>
@@ -49,7 +56,7 @@ void Protocol<EH>::pop_level(LoggedContext& ctx) {
   if (ctx.refused_at == ctx.assertions.depth()) ctx.refused_at.reset();
   ctx.assertions.levels.pop_front();
   ctx.blocked = false;
-  HighContext<EH>::pop(ctx.context);
+  note_refusal<EH>(ctx, norvi_pop(ctx.context), 0);
 }
 
 template <class EH>

@@ -96,6 +96,44 @@ TEST_F(Contexts, NoModelIsAnErrorUnderEitherPolicy) {
   EXPECT_THROW(Unchecked::Context::get_model(ctx), Norvi2::Ext::NoErrorHandling::NorviException);
 }
 
+TEST_F(Contexts, FailureWithdrawsTheEarlierAnswer) {
+  using C = Unchecked::Context;
+  const term_t x = integer("x"), p = boolean("p");
+  const auto smodel = SModel::from_map({{p, Term::false0()}});
+  const std::function<void(const C::t&)> failures[] = {
+      [&](const C::t& ctx) { C::assert_formula(ctx, x); },
+      [&](const C::t& ctx) { C::check(ctx, {.assumptions = Terms{x}, .smodel = smodel}); }};
+  for (const auto& fail : failures) {
+    for (const auto make : {+[] { return C::malloc(); }, C::malloc_mcsat}) {
+      const auto sat = make(), unsat = make();
+      ASSERT_EQ(C::check(sat), STATUS_SAT);
+      fail(sat);
+      EXPECT_THROW(C::get_model(sat), Norvi2::Ext::NoErrorHandling::NorviException);
+      C::assert_formula(unsat, p);
+      ASSERT_EQ(C::check(unsat, {.smodel = smodel}), STATUS_UNSAT);
+      fail(unsat);
+      EXPECT_EQ(C::get_model_interpolant(unsat), NULL_TERM);
+    }
+  }
+
+  const auto ctx = C::malloc();
+  ASSERT_EQ(C::check(ctx, {.smodel = smodel}), STATUS_SAT);
+  EXPECT_EQ(C::get_model_interpolant(ctx), NULL_TERM);
+}
+
+TEST_F(Contexts, RefusedPushSpoilsChecks) {
+  using C = Unchecked::Context;
+  const auto config = Unchecked::Config::malloc();
+  Unchecked::Config::set(config, "mode", "one-shot");
+  const auto ctx = C::malloc(config);
+  C::push(ctx);
+  C::assert_formula(ctx, Term::false0());
+  C::pop(ctx);
+  EXPECT_EQ(C::check(ctx), STATUS_ERROR);
+  C::reset(ctx);
+  EXPECT_EQ(C::check(ctx), STATUS_SAT);
+}
+
 bool satisfiable(const Terms& formulas) {
   const auto judge = Context::malloc();
   Context::assert_formulas(judge, formulas);
