@@ -124,7 +124,10 @@ std::optional<term_t> project(model_t* model, term_t formula, const Terms& vars)
 // shows at once: the result is false in the model, and would not exclude the parent's candidate.
 std::optional<Candidates> invert(model_t* model, term_t formula, const Terms& ancestors,
                                  const Terms& vars) {
+  Utils::print("generalize_model", 3, "@[<v2>Formula sent to IC is %a@]@,", Ext::Term::pp, formula);
   const Candidate eliminated = IC::solve_all(vars, formula);
+  Utils::print("generalize_model", 3, "@[<v2>Formula returned by IC is %a@]@,", Ext::Term::pp,
+               eliminated.value);
   if (eliminated.epsilons.empty() &&
       !Checked::Model::formula_true_in_model(model, eliminated.value))
     return std::nullopt;

@@ -139,8 +139,13 @@ class Script {
     return model_.get();
   }
 
+  // Of a name declared again after a pop, only the latest meaning is shown.
   void get_model() {
-    FrontEnd::ParseInstruction::print_model(session_, Ext::SModel::make(model(), constants_));
+    Terms shown = constants_;
+    std::erase_if(shown, [&](term_t t) {
+      return FrontEnd::Variables::find(session_.symbols, Ext::Term::Names::to_name(t)) != t;
+    });
+    FrontEnd::ParseInstruction::print_model(session_, Ext::SModel::make(model(), shown));
   }
 
   void get_value() {

@@ -22,6 +22,15 @@ TEST_F(Commands, ActOnTheAssertionsOfTheScript) {
        "(get-model)",
        "sat\nsat\np := 4\n"},
       {"(check-sat) (get-model) (get-value (+ x 1) p)", "sat\nx := 3,\np := true\n4,\ntrue\n"},
+      {"(define-fun c () Int 3) (define-fun t () Bool true) (check-sat) (get-model) (get-value c "
+       "p)",
+       "sat\nx := 3,\np := true\n3,\ntrue\n"},
+      {"(push 1) (declare-const z Int) (pop 1) (declare-const z Bool) (assert z) (check-sat)"
+       "(get-model)",
+       "sat\nx := 3,\np := true,\nz := true\n"},
+      {"(declare-const |0| Real) (assert (> |0| 0) (let ((|0.5| 1) (|#b1| #b0))"
+       "(and (> |0.5| 0.5) (distinct |#b1| #b1)))) (check-sat)",
+       "sat\n"},
       {"(set-option :a) (set-info :a b) (get-info :a) (exit) (check-sat)", "b\nsat\n"},
       {"(check-sat) (new-context) (context 0 (assert false)) (context 0 (check-sat)) (check-sat)",
        "sat\nunsat\nsat\n"},

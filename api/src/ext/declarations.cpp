@@ -14,11 +14,8 @@ int32_t declare(Declared& declared, const std::optional<std::string>& name, cons
   return handle;
 }
 
-std::vector<int32_t> newest_first(const Declared& declared, const std::string& kind) {
-  if (!declared.handles) {
-    throw std::invalid_argument("Can't safely tell you all uninterpreted " + kind +
-                                " after garbage collection");
-  }
+std::vector<int32_t> newest_first(const Declared& declared, const char* otherwise) {
+  if (!declared.handles) throw std::invalid_argument(otherwise);
   return {declared.handles->rbegin(), declared.handles->rend()};
 }
 
@@ -45,12 +42,14 @@ type_t Declarations<EH>::declare_type(const std::optional<std::string>& name,
 
 template <class EH>
 Terms Declarations<EH>::declared_terms() {
-  return newest_first(state<EH>().terms, "terms");
+  return newest_first(state<EH>().terms,
+                      "Can't safely tell you all uninterpreted terms after garbage collection");
 }
 
 template <class EH>
 std::vector<type_t> Declarations<EH>::declared_types() {
-  return newest_first(state<EH>().types, "types");
+  return newest_first(state<EH>().types,
+                      "Can't safely tell you all uninterpreted types after garbage collection");
 }
 
 template <class EH>

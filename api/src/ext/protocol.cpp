@@ -31,7 +31,8 @@ template <class EH>
 void Protocol<EH>::action(const LoggedContext& ctx, ActionForms::t act) {
   if (!ctx.alive) {
     const auto command = Actions<EH>::to_sexp(ActionForms::ContextAction{0, std::move(act)});
-    EH::raise_bindings_error("Trying to take action %a on dead context #%i", pp_sexp, command, ctx.id);
+    EH::raise_bindings_error("Trying to take action %a on dead context #%i", pp_sexp, command,
+                             ctx.id);
   }
   state<EH>().log.push_front(ActionForms::ContextAction{ctx.id, std::move(act)});
 }

@@ -13,9 +13,7 @@ namespace {
 template <class EH>
 void set_value(model_t* model, term_t term, const High::value_view& value) {
   using Model = HighModel<EH>;
-  const auto refuse = [](const char* kind) {
-    EH::raise_bindings_error("MCSAT approach to building model does not support %s values", kind);
-  };
+  const auto refuse = [](const char* message) { EH::raise_bindings_error(message); };
   Common::match(
       value, [&](const High::Value::Bool& b) { Model::set_bool(model, term, b.value); },
       [&](const High::Value::Rational& q) { Model::set_mpq(model, term, q.value); },
@@ -23,9 +21,15 @@ void set_value(model_t* model, term_t term, const High::value_view& value) {
         Model::set_algebraic_number(model, term, a.number.get());
       },
       [&](const High::Value::BV& bv) { Model::set_bv_from_list(model, term, bv.bits); },
-      [&](const High::Value::Scalar&) { refuse("scalar"); },
-      [&](const High::Value::Tuple&) { refuse("tuple"); },
-      [&](const High::Value::Fun&) { refuse("function"); });
+      [&](const High::Value::Scalar&) {
+        refuse("MCSAT approach to building model does not support scalar values");
+      },
+      [&](const High::Value::Tuple&) {
+        refuse("MCSAT approach to building model does not support tuple values");
+      },
+      [&](const High::Value::Fun&) {
+        refuse("MCSAT approach to building model does not support function values");
+      });
 }
 
 // Value by value, since an irrational one has no term to pass through.
@@ -77,10 +81,11 @@ template <class EH>
 void SupportedModels<EH>::pp_with(const Format::ListStyle& style, Format::Formatter& out,
                                   const t& smodel) {
   if (smodel.support.empty()) return Format::fprintf(out, "[]");
-  const auto pp_entry = [&](Format::Formatter&, term_t term) {
-    Format::fprintf(out, "@[<2>%a :=@ @[", TermPrinter<EH>::pp, term);
+  const auto pp_value = [&](Format::Formatter&, term_t term) {
     ValuePrinter<EH>::pp_val(smodel.model, out, HighModel<EH>::get_value(smodel.model, term));
-    Format::fprintf(out, "@]@]");
+  };
+  const auto pp_entry = [&](Format::Formatter&, term_t term) {
+    Format::fprintf(out, "@[<2>%a :=@ @[%a@]@]", TermPrinter<EH>::pp, term, pp_value, term);
   };
   Format::pp_list(pp_entry, style)(out, smodel.support);
 }

@@ -1,6 +1,6 @@
 #include "ext/value.hpp"
 
-#include "ext/printing.hpp"
+#include "ext/term_renderer.hpp"
 
 namespace Norvi2::Ext {
 namespace {
@@ -13,23 +13,18 @@ auto node_printer(model_t* model) {
 }
 
 template <class EH>
-void pp_tuple(model_t* model, Format::Formatter& out, const std::vector<qval_t>& nodes) {
-  Format::fprintf(out, "(%a)", Format::pp_list(node_printer<EH>(model)), nodes);
-}
-
-template <class EH>
 void pp_function(model_t* model, Format::Formatter& out, const High::function_value& function) {
   const auto pp_node = node_printer<EH>(model);
-  const auto pp_arguments = [&](Format::Formatter&, const std::vector<qval_t>& arguments) {
-    arguments.size() == 1 ? pp_node(out, arguments[0]) : pp_tuple<EH>(model, out, arguments);
-  };
   const auto pp_mapping = [&](Format::Formatter&, const auto& mapping) {
     const auto& [arguments, result] = mapping;
-    Format::fprintf(out, "@[@[%a@] --> %a@]", pp_arguments, arguments, pp_node, result);
+    Format::fprintf(out, arguments.size() == 1 ? "@[@[%a@] --> %a@]" : "@[@[(%a)@] --> %a@]",
+                    Format::pp_list(pp_node), arguments, pp_node, result);
   };
-  Format::fprintf(out, "{ @[<v>%a", Format::pp_list(pp_mapping), function.mappings);
-  if (!function.mappings.empty()) Format::fprintf(out, ";@,");
-  Format::fprintf(out, "@[_ --> %a@]@] }", pp_node, function.default_value);
+  if (function.mappings.empty()) {
+    return Format::fprintf(out, "{ @[<v>@[_ --> %a@]@] }", pp_node, function.default_value);
+  }
+  Format::fprintf(out, "{ @[<v>%a;@,@[_ --> %a@]@] }", Format::pp_list(pp_mapping),
+                  function.mappings, pp_node, function.default_value);
 }
 
 }  // namespace
@@ -51,15 +46,22 @@ void ValuePrinter<EH>::pp(model_t* model, Format::Formatter& out, const High::va
       [&](const High::Value::Algebraic& a) {
         Format::fprintf(out, "%s", High::Algebraic::to_string(a.number.get()));
       },
-      [&](const High::Value::Tuple& tuple) { pp_tuple<EH>(model, out, tuple.components); },
-      [&](const auto& constant) {
-        TermPrinter<EH>::pp(out, HighTerm<EH>::const_as_term(constant));
-      });
+      [&](const High::Value::Tuple& tuple) {
+        Format::fprintf(out, "(%a)", Format::pp_list(node_printer<EH>(model)), tuple.components);
+      },
+      [&](const auto& constant) { pp_constant(out, HighTerm<EH>::const_as_term(constant)); });
 }
 
 template <class EH>
 void ValuePrinter<EH>::pp_val(model_t* model, Format::Formatter& out, const qval_t& node) {
   pp(model, out, HighModel<EH>::reveal(model, node));
+}
+
+template <class EH>
+void ValuePrinter<EH>::pp_constant(Format::Formatter& out, term_t constant) {
+  const bool is_element = norvi_term_constructor(constant) == NORVI_SCALAR_CONSTANT;
+  const Setting names(use_term_names, use_term_names && is_element);
+  TermPrinter<EH>::pp(out, constant);
 }
 
 NORVI_EXT_INSTANTIATE(ModelPrinter);

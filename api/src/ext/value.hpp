@@ -17,6 +17,8 @@ template <class EH>
 struct ValuePrinter {
   static void pp(model_t* model, Format::Formatter& out, const High::value_view& value);
   static void pp_val(model_t* model, Format::Formatter& out, const qval_t& node);
+  // A value that is a term. Only an element of a sort prints as its name: 3 is 3 whoever names it.
+  static void pp_constant(Format::Formatter& out, term_t constant);
 };
 
 }  // namespace Norvi2::Ext

@@ -72,7 +72,8 @@ struct Interpreter {
   }
 
   void get_proof() { raise_smt2("Norvi produces no proof"); }
-  void not_treated() { raise_smt2("Not sure how to treat %s", command.head); }
+  void get_assignment() { raise_smt2("Not sure how to treat get-assignment"); }
+  void get_unsat_assumptions() { raise_smt2("Not sure how to treat get-unsat-assumptions"); }
 
   // The context, for an operation after which its last answer no longer holds.
   const typename Context::t& changed() {
@@ -130,7 +131,9 @@ template <class Api>
 std::function<void(Format::Formatter&)> value_printer(model_t* model, term_t term) {
   const term_t value = norvi_get_value_as_term(model, term);
   if (Api::Term::check(value) || norvi_error_code() != EVAL_CONVERSION_FAILED) {
-    return [value = accepted_term(value)](Format::Formatter& out) { Api::Term::pp(out, value); };
+    return [value = accepted_term(value)](Format::Formatter& out) {
+      Api::Value::pp_constant(out, value);
+    };
   }
   return [model, node = Api::Model::get_value(model, term)](Format::Formatter& out) {
     Api::Value::pp_val(model, out, node);
@@ -158,8 +161,8 @@ void ContextCommands<Api>::run(SessionState& session, int64_t id, const Sexp& in
       {"get-unsat-model-interpolant", "", &I::get_unsat_model_interpolant},
       {"reset-assertions", "", &I::reset_assertions},
       {"get-proof", "", &I::get_proof},
-      {"get-assignment", "", &I::not_treated},
-      {"get-unsat-assumptions", "", &I::not_treated},
+      {"get-assignment", "", &I::get_assignment},
+      {"get-unsat-assumptions", "", &I::get_unsat_assumptions},
   };
   require_context(session, id, instruction);
   I interpreter{session, static_cast<size_t>(id), command};

@@ -1,5 +1,5 @@
 // Script text to s-expressions, by SMT-LIB's lexical rules. Quoted symbols and string literals
-// become atoms like any other, without their delimiters.
+// become atoms without their delimiters, marked as quoted.
 #pragma once
 
 #include <stdexcept>

@@ -30,6 +30,16 @@ bool all_atoms(Sexps items) {
   return std::ranges::all_of(items, [](const Sexp& item) { return item.is_atom(); });
 }
 
+// No name can hide these: |0| is a symbol like any other, and 0 is still zero.
+bool is_number(const Sexp& term) {
+  const std::string_view text = term.text();
+  if (term.is_quoted()) return false;
+  if (text.starts_with("#b") || text.starts_with("#x")) return true;
+  const size_t point = text.find('.');
+  return is_natural(text.substr(0, point)) &&
+         (point == text.npos || is_natural(text.substr(point + 1)));
+}
+
 // Unchecked under either policy: what is no numeral is far more likely a misspelt name.
 term_t numeral(const std::string& text) {
   using Term = Ext::WithNoErrorHandling::Term;
@@ -52,7 +62,12 @@ mpz_class bitvector_value(const std::string& digits, uint32_t width) {
 
 template <class Api>
 term_t TermBuilder<Api>::atom(const std::string& text) const {
-  if (const auto term = look_up(text)) return *term;
+  const auto term = look_up(text);
+  return term ? *term : literal(text);
+}
+
+template <class Api>
+term_t TermBuilder<Api>::literal(const std::string& text) {
   if (text == "false") return Term::false0();
   if (text == "true") return Term::true0();
   if (text.starts_with("#b")) return accepted_term(Term::BV::parse_bvbin(text.substr(2)));
@@ -116,6 +131,7 @@ void TermBuilder<Api>::descend(const Sexp& term) {
 
 template <class Api>
 void TermBuilder<Api>::open(const Sexp& term) {
+  if (is_number(term)) return values_.push_back(literal(term.text()));
   if (term.is_atom()) return values_.push_back(atom(term.text()));
   print(session_.verbosity, 3, "@[<v>Parsing %a@]%!@,", Ext::pp_sexp, term);
   if (term.items().empty()) reject(term);
@@ -140,7 +156,7 @@ template <class Api>
 void TermBuilder<Api>::open_keyword(const Sexp& term, const std::string& head, Sexps operands) {
   const bool is_pair = operands.size() == 2;
   const bool is_binder = is_pair && operands[0].is_list();
-  if (is_pair && head == "select" && is_integer(operands[0].text())) {
+  if (is_pair && head == "select" && !operands[0].is_quoted() && is_integer(operands[0].text())) {
     open_indexed(term, "tuple.select", operands.first(1), operands.last(1));
   } else if (const Operator* op = Operators<Api>::find(head)) {
     open_operation(term, *op, operands);
@@ -150,8 +166,10 @@ void TermBuilder<Api>::open_keyword(const Sexp& term, const std::string& head, S
     open_quantifier(term, head == "forall" ? Form::forall : Form::exists, operands);
   } else if (head == "_") {
     values_.push_back(accepted_term(underscore_constant(term)));
-  } else if ((is_pair && head == "match") || (!operands.empty() && head == "!")) {
-    raise_smt2("%s not supported", head);
+  } else if (is_pair && head == "match") {
+    raise_smt2("match not supported");
+  } else if (!operands.empty() && head == "!") {
+    raise_smt2("! not supported");
   } else {
     reject(term);
   }

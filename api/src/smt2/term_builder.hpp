@@ -39,6 +39,7 @@ struct TermBuilder {
   };
 
   std::optional<term_t> look_up(const std::string& name) const;
+  static term_t literal(const std::string& text);
   term_t underscore_constant(const Sexp& term) const;
 
   // `open` and its cases push either a value or a frame.
