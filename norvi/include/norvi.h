@@ -594,6 +594,8 @@ const char* norvi_get_term_name(term_t t);
  * - Bit-vector +, - and constant multiples are a BV_SUM. Bitwise operators, extraction,
  *   concatenation, extension, rotation and constant shifts give a BV_ARRAY of Boolean terms over
  *   BIT_TERMs.
+ * - A `forall` loses an integer variable that an equation determines, and one with a
+ *   quantifier-free body has the handle of any earlier copy with other bound variables.
  * - No ARITH_ROOT_ATOM is ever made.
  */
 type_t norvi_type_of_term(term_t t);

@@ -5,6 +5,7 @@
 #include "base/failure.hpp"
 #include "terms/alpha.hpp"
 #include "terms/boolean.hpp"
+#include "terms/one_point.hpp"
 #include "terms/require.hpp"
 #include "terms/substitution.hpp"
 #include "terms/term_table.hpp"
@@ -71,8 +72,10 @@ Term mk_update(Term f, TermSpan args, Term value) {
 Term mk_forall(TermSpan variables, Term body) {
   require_distinct_variables(variables);
   require_bool(body);
-  if (!body.has(kVariables)) return body;
-  return alpha::representative(binder(NORVI_FORALL_TERM, bool_type, variables, body));
+  Terms open(variables.begin(), variables.end());
+  body = apply_one_point_rule(open, body);
+  if (open.empty() || !body.has(kVariables)) return body;
+  return alpha::representative(binder(NORVI_FORALL_TERM, bool_type, open, body));
 }
 
 Term mk_exists(TermSpan variables, Term body) { return !mk_forall(variables, mk_not(body)); }
