@@ -94,4 +94,36 @@ TEST_F(Terms, SubstitutionNeitherCapturesNorTouchesBoundVariables) {
   EXPECT_EQ(norvi_application1(norvi_application1(curried, n), j), parse("(- n j)"));
 }
 
+TEST_F(Terms, RenamedQuantifiersShareAHandle) {
+  const term_t original = parse("(forall ((m Int) (n Int)) (> (+ m n n) i))");
+  EXPECT_EQ(original, parse("(forall ((a Int) (b Int)) (> (+ b a b) i))"));
+  for (const char* other :
+       {"(forall ((a Int) (b Int)) (> (+ a b b) j))", "(forall ((a Int) (b Real)) (> (+ a b b) i))",
+        "(forall ((a Int)) (> (+ a a a) i))"})
+    EXPECT_NE(original, parse(other)) << other;
+}
+
+TEST_F(Terms, AnEquationRemovesTheIntegerItDetermines) {
+  const term_t n = named("n", norvi_new_variable(integer));
+  for (const char* text : {"(and (= n (+ i 1)) (> n j))", "(and (= (* -3 n) (+ i j)) (> n 0))",
+                           "(and (and (= (* 2 n) i) (> n j)) (= (* 3 n) j))"}) {
+    const term_t body = parse(text), some = norvi_exists(1, &n, body);
+    for (int values = 0; values < 13 * 13; ++values) {
+      const term_t unknowns[] = {i, j};
+      const term_t numbers[] = {norvi_int32(values / 13 - 6), norvi_int32(values % 13 - 6)};
+      model_t* const point = norvi_model_from_map(2, unknowns, numbers);
+      int expected = 0;
+      for (int k = -8; k <= 8; ++k) {
+        const term_t value = norvi_int32(k);
+        expected |= norvi_formula_true_in_model(point, norvi_subst_term(1, &n, &value, body));
+      }
+      ASSERT_EQ(norvi_formula_true_in_model(point, some), expected) << text << " at " << values;
+    }
+  }
+  for (const char* open : {"(= n x)", "(= n (* n n i))", "(= n (f n))", "(or (= n i) (> n j))"})
+    EXPECT_EQ(norvi_term_constructor(norvi_forall(1, &n, norvi_not(parse(open)))),
+              NORVI_FORALL_TERM)
+        << open;
+}
+
 }  // namespace
