@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <ranges>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "ic/elimination.hpp"
 #include "support/command_options.hpp"
@@ -30,18 +30,6 @@ term_t value_term(model_t* model, term_t t) {
   }
 }
 
-// For each of these values, the ancestors that have it.
-std::unordered_map<term_t, Terms> build_table(model_t* model, const Terms& ancestors,
-                                              const Substitution& values) {
-  std::unordered_map<term_t, Terms> table;
-  for (const auto& [variable, value] : values) table.try_emplace(value);
-  for (term_t ancestor : ancestors) {
-    const auto entry = table.find(value_term(model, ancestor));
-    if (entry != table.end()) entry->second.push_back(ancestor);
-  }
-  return table;
-}
-
 // Leaves out the variables whose value has no term, provided that they do not matter.
 Substitution values_of(model_t* model, const Terms& vars, const Candidate& formula) {
   Substitution values;
@@ -65,7 +53,7 @@ Choice choice_of(term_t variable, term_t value, const Terms& matches) {
   constexpr int ancestor_cost = 100;
   const type_t type = Term::type_of_term(variable);
   auto ancestors = LazyList::empty<std::pair<term_t, int>>();
-  for (term_t ancestor : matches) {
+  for (term_t ancestor : matches | std::views::reverse) {
     // A real may have an integer's value here without having one everywhere.
     if (Checked::Type::test_subtype(Term::type_of_term(ancestor), type))
       ancestors = LazyList::cons(std::pair(ancestor, 0), ancestors);
@@ -78,8 +66,7 @@ Choice choice_of(term_t variable, term_t value, const Terms& matches) {
 constexpr size_t reachable_choices = 32;
 
 // Takes the variables that will be seen to vary out of `values`, and returns their choices.
-std::vector<Choice> split_choices(Substitution& values, model_t* model, const Terms& ancestors) {
-  const auto table = build_table(model, ancestors, values);
+std::vector<Choice> split_choices(Substitution& values, const ValueTable& table) {
   const auto is_fixed = [&](const auto& pair) { return table.at(pair.second).empty(); };
   const auto varying = std::ranges::stable_partition(values, is_fixed);
   auto first = varying.begin();
@@ -152,12 +139,24 @@ Candidates generalize_model(Logic logic, model_t* model, term_t formula, const T
 Candidates generalize_model(model_t* model, const Candidate& formula, const Terms& ancestors,
                             const Terms& vars) {
   const auto fixed = std::make_shared<Substitution>(values_of(model, vars, formula));
-  const std::vector<Choice> choices = split_choices(*fixed, model, ancestors);
+  const std::vector<Choice> choices = split_choices(*fixed, build_table(model, ancestors, vars));
   return CLL::bind(product(choices), [fixed, formula](Substitution substitution) {
     substitution.insert(substitution.end(), fixed->begin(), fixed->end());
     return CLL::return_(Candidate{Term::subst_term(substitution, formula.value),
                                   Term::subst_terms(substitution, formula.epsilons)});
   });
+}
+
+ValueTable build_table(model_t* model, const Terms& ancestors, const Terms& vars) {
+  ValueTable table;
+  for (term_t variable : vars) table.try_emplace(value_term(model, variable));
+  table.erase(NULL_TERM);
+  for (term_t ancestor : ancestors) {
+    const auto entry = table.find(value_term(model, ancestor));
+    if (entry != table.end()) entry->second.push_back(ancestor);
+  }
+  for (auto& [value, matches] : table) std::ranges::reverse(matches);
+  return table;
 }
 
 term_t denum_elim(model_t* model, term_t formula) {

@@ -2,6 +2,8 @@
 // under which the level is sure to have a model.
 #pragma once
 
+#include <unordered_map>
+
 #include "qe/logic.hpp"
 #include "support/utils.hpp"
 
@@ -21,6 +23,10 @@ Candidates generalize_model(Logic logic, model_t* model, term_t formula, const T
 // that occurs has a value for which there is no term, such as an irrational number.
 Candidates generalize_model(model_t* model, const Candidate& formula, const Terms& ancestors,
                             const Terms& vars);
+
+// For each value that one of `vars` has, as a term, the ancestors that have it too, the last first.
+using ValueTable = std::unordered_map<term_t, Terms>;
+ValueTable build_table(model_t* model, const Terms& ancestors, const Terms& vars);
 
 // Holds each real divisor at its value in the model, so that the divisions become products. The
 // result implies the formula. Throws if such a value is zero or irrational.
