@@ -1,6 +1,7 @@
 #include "ic/elimination.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "ic/solve.hpp"
@@ -9,9 +10,22 @@
 namespace qe::IC {
 namespace {
 
-size_t occurrences(term_t var, const Terms& terms) {
-  return std::ranges::count_if(terms, [var](term_t t) { return Term::is_free(var, t); });
-}
+/// One walk over a literal answers for all the variables, of which a level may have thousands.
+class Occurrences {
+ public:
+  bool operator()(term_t var, term_t t) {
+    const auto [entry, is_new] = variables_.try_emplace(t);
+    if (is_new) entry->second = Term::fv(t);
+    return entry->second.contains(var);
+  }
+
+  size_t count(term_t var, const Terms& terms) {
+    return std::ranges::count_if(terms, [&](term_t t) { return (*this)(var, t); });
+  }
+
+ private:
+  std::unordered_map<term_t, Ext::TermSet> variables_;
+};
 
 bool is_comparison(term_constructor_t pred) {
   return pred == NORVI_EQ_TERM || pred == NORVI_ARITH_GE_ATOM || pred == NORVI_BV_GE_ATOM ||
@@ -20,6 +34,32 @@ bool is_comparison(term_constructor_t pred) {
 
 Terms replace(term_t var, term_t replacement, const Terms& terms) {
   return Term::subst_terms({{var, replacement}}, terms);
+}
+
+Conjunction eliminate(Conjunction conjunction, term_t var, Occurrences& occurs) {
+  auto& [literals, conditions] = conjunction;
+  const size_t in_literals = occurs.count(var, literals);
+  if (in_literals == 0) return conjunction;
+  const bool in_conditions = occurs.count(var, conditions) > 0;
+
+  best candidate = Nothing;
+  for (term_t literal : literals) {
+    outcome result =
+        occurs(var, literal) ? solve_lit(var, literal, candidate) : Substs::nil(candidate);
+    if (const auto* exact = std::get_if<Elim>(&result)) {
+      // A witness put into a condition could end up defined in terms of itself.
+      if (in_conditions && mentions_witness(exact->term)) continue;
+      return {replace(var, exact->term, literals), replace(var, exact->term, conditions)};
+    }
+    best& found = std::get<Continue>(result).candidate;
+    if (std::holds_alternative<NonLinear>(found) || (in_literals == 1 && !in_conditions))
+      candidate = std::move(found);
+  }
+  if (const auto* epsilon = std::get_if<Epsilon>(&candidate)) {
+    literals = replace(var, epsilon->term, literals);
+    conditions.insert(conditions.begin(), epsilon->conditions.begin(), epsilon->conditions.end());
+  }
+  return conjunction;
 }
 
 }  // namespace
@@ -78,33 +118,14 @@ outcome solve_lit(term_t var, term_t literal, best candidate) {
 }
 
 Conjunction solve_list(Conjunction conjunction, term_t var) {
-  auto& [literals, conditions] = conjunction;
-  const size_t in_literals = occurrences(var, literals);
-  if (in_literals == 0) return conjunction;
-  const bool in_conditions = occurrences(var, conditions) > 0;
-
-  best candidate = Nothing;
-  for (term_t literal : literals) {
-    outcome result = solve_lit(var, literal, candidate);
-    if (const auto* exact = std::get_if<Elim>(&result)) {
-      // A witness put into a condition could end up defined in terms of itself.
-      if (in_conditions && mentions_witness(exact->term)) continue;
-      return {replace(var, exact->term, literals), replace(var, exact->term, conditions)};
-    }
-    best& found = std::get<Continue>(result).candidate;
-    if (std::holds_alternative<NonLinear>(found) || (in_literals == 1 && !in_conditions))
-      candidate = std::move(found);
-  }
-  if (const auto* epsilon = std::get_if<Epsilon>(&candidate)) {
-    literals = replace(var, epsilon->term, literals);
-    conditions.insert(conditions.begin(), epsilon->conditions.begin(), epsilon->conditions.end());
-  }
-  return conjunction;
+  Occurrences occurs;
+  return eliminate(std::move(conjunction), var, occurs);
 }
 
 Utils::WithEpsilons<term_t> solve_all(const Terms& vars, term_t formula) {
   Conjunction conjunction{get_conjuncts(formula), {}};
-  for (term_t var : vars) conjunction = solve_list(std::move(conjunction), var);
+  Occurrences occurs;
+  for (term_t var : vars) conjunction = eliminate(std::move(conjunction), var, occurs);
   return {Term::andN(conjunction.literals), std::move(conjunction.conditions)};
 }
 

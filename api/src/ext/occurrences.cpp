@@ -8,8 +8,9 @@
 namespace Norvi2::Ext {
 namespace {
 
-// The table holds a pair for each variable and subterm, which a long run cannot afford to keep.
+// A long run cannot afford to keep every answer.
 constexpr size_t max_occurrences_kept = 1 << 20;
+constexpr size_t max_variable_sets_kept = 1 << 12;
 
 uint64_t key(term_t x, term_t t) { return uint64_t(uint32_t(x)) << 32 | uint32_t(t); }
 
@@ -84,6 +85,7 @@ template <class EH>
 TermSet Occurrences<EH>::fv(term_t t) {
   auto& table = state<EH>().caches.fv_table;
   if (const auto entry = table.find(t); entry != table.end()) return entry->second;
+  if (table.size() > max_variable_sets_kept) table.clear();
   return table.emplace(t, uninterpreted_terms<EH>({t})).first->second;
 }
 

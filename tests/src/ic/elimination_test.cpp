@@ -82,7 +82,8 @@ TEST_F(Elimination, EquationsOnSumsAndConcatenationsNeedNoCondition) {
   };
   for (const auto& [side, target] : equations) {
     const term_t equation = Term::eq(side, target);
-    const auto [result, conditions] = solve_all({x}, equation);
+    const auto [literals, conditions] = solve_list({{equation}, {}}, x);
+    const term_t result = Term::andN(literals);
     EXPECT_TRUE(conditions.empty());
     EXPECT_FALSE(Term::is_free(x, result));
     EXPECT_FALSE(is_satisfiable({equation, Term::not1(result)}));
