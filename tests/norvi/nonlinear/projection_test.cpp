@@ -63,6 +63,8 @@ TEST_F(NonLinearProjection, ProjectionsAddUpToTheKnownShadow) {
       {a * power(x, 3) + b == 0 && 0 < x, a * b < 0 || (a == 0 && b == 0)},
       {power(x, 4) + power(y, 4) <= 1 && a == power(x, 3) - 2, -3 <= a && a <= -1},
       {power(x, 3) == a && power(x, 4) < 2, power(a, 4) < 8},
+      {power(x, 4) == 2 && a < x, a < 0 || power(a, 4) < 2},
+      {power(x, 4) == b && a < x, 0 <= b && (a < 0 || power(a, 4) < b)},
   };
   for (const auto& [formula, shadow] : cases) {
     SCOPED_TRACE(text(formula));
@@ -152,6 +154,35 @@ TEST_F(RandomProjection, OtherPointsOfTheCellHaveSolutions) {
     const Expr cell = project(model, formula, {x.term, y.term});
     SCOPED_TRACE(text(formula) + " gives " + text(cell));
     ASSERT_NO_FATAL_FAILURE(expect_inside_shadow(cell, formula));
+  }
+  EXPECT_GT(points_checked, kRounds);
+}
+
+// Above degree two, signs alone no longer say on which side of a root a point lies: the resultants
+// have the same signs in regions far apart, and the cell must tell those apart.
+TEST_F(RandomProjection, CellsStayOnTheirSideOfARoot) {
+  constexpr int kRounds = 60;
+  const auto enclose_root = [](Expr low, Expr high) {
+    return (low < 0 || power(low, 4) < 2) && 0 < high && 2 < power(high, 4);
+  };
+  for (int round = 0; round < kRounds; ++round) {
+    const Expr left = pick(-2, 2) * power(a, 3) + pick(-2, 2) * a * b + pick(-2, 2) * b * b + a;
+    const Expr right = pick(-2, 2) * a * a + pick(-2, 2) * a * b + pick(-3, 3) * b + pick(-2, 2);
+    const Expr formula = power(x, 4) == 2 && left < x && x < right;
+    model_t* model = model_of(formula && a == Expr(pick(-6, 6)) / 2);
+    if (!model) continue;
+    const Expr cell = project(model, formula, {x.term});
+    const Expr shadow = enclose_root(left, right) || enclose_root(0 - right, 0 - left);
+    for (int i = -12; i <= 12; ++i) {
+      for (int j = -12; j <= 12; ++j) {
+        model_t* other = norvi_new_model();
+        norvi_model_set_rational32(other, a.term, i, 3);
+        norvi_model_set_rational32(other, b.term, j, 3);
+        points_checked += holds(other, cell);
+        ASSERT_TRUE(holds(other, !cell || shadow)) << text(formula) << " gives " << text(cell);
+        norvi_free_model(other);
+      }
+    }
   }
   EXPECT_GT(points_checked, kRounds);
 }
