@@ -33,8 +33,11 @@ Portfolio portfolio_for(Features features) {
   if (features & (kFunctions | kTuples | kSorts | kBitVectors))
     return {{core(), older_core()}, 100'000};
   if (features & kIntegers) return {{core(), older_core(), nlsat()}, 50'000};
+  // Z3's own order of the variables is a far better bet than a random one.
+  Method favourite = nlsat();
+  favourite.share = 10;
   // The newer core is left out: on hard polynomials it overruns any budget.
-  return {{nlsat(), shuffled_nlsat(1), older_core(), shuffled_nlsat(2)}, 50'000};
+  return {{favourite, shuffled_nlsat(1), older_core(), shuffled_nlsat(2)}, 50'000};
 }
 
 }  // namespace norvi

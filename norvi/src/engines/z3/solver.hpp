@@ -27,6 +27,8 @@ struct Method {
   std::vector<Setting> switches = {};
   /// Its refutations stand only if the other such methods find no model in a short turn.
   bool is_doubted = false;
+  /// The length of its turns, as a multiple of the round's budget.
+  unsigned share = 1;
 };
 
 class Z3Solver {
@@ -39,6 +41,7 @@ class Z3Solver {
   Z3Solver(Method method, const FormulaStack& stack) : method_(std::move(method)), stack_(&stack) {}
 
   bool is_doubted() const { return method_.is_doubted; }
+  unsigned share() const { return method_.share; }
 
   Verdict check(const Z3Asts& assumptions, unsigned budget);
   /// Follows a pop of the stack.

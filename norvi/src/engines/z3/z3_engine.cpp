@@ -19,10 +19,11 @@ namespace {
 
 using Verdict = Z3Solver::Verdict;
 
-unsigned next_budget(unsigned budget) {
-  constexpr unsigned kGrowth = 3;
-  return budget > std::numeric_limits<unsigned>::max() / kGrowth ? Z3Solver::kUnlimited
-                                                                 : budget * kGrowth;
+constexpr unsigned kGrowth = 3;
+
+unsigned scaled(unsigned budget, unsigned factor) {
+  return budget > std::numeric_limits<unsigned>::max() / factor ? Z3Solver::kUnlimited
+                                                                : budget * factor;
 }
 
 /// A Boolean unknown, or a bound on a linear combination of unknowns.
@@ -139,9 +140,9 @@ class Z3Engine final : public Engine {
     std::vector<std::list<Z3Solver>::iterator> candidates;
     for (auto solver = solvers_.begin(); solver != solvers_.end(); ++solver)
       candidates.push_back(solver);
-    for (unsigned budget = first_budget_; !candidates.empty(); budget = next_budget(budget)) {
+    for (unsigned budget = first_budget_; !candidates.empty(); budget = scaled(budget, kGrowth)) {
       for (auto solver : std::exchange(candidates, {})) {
-        Verdict verdict = attempt(*solver, assumptions, budget);
+        Verdict verdict = attempt(*solver, assumptions, scaled(budget, solver->share()));
         if (verdict == Verdict::Unsat && solver->is_doubted() && is_disproved(*solver, assumptions))
           verdict = Verdict::GaveUp;
         if (verdict == Verdict::Sat || verdict == Verdict::Unsat) {
