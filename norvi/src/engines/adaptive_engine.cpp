@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engines/covering/audited_engine.hpp"
 #include "engines/sat/sat_engine.hpp"
 #include "engines/z3/z3_engine.hpp"
 #include "terms/walk.hpp"
@@ -15,6 +16,12 @@ bool is_literal(Term t) { return t.positive().is_unknown() || t.is_constant(); }
 bool same_engine(Features a, Features b) {
   return is_propositional(a) ? is_propositional(b)
                              : !is_propositional(b) && !((a ^ b) & kZ3Theories);
+}
+
+std::unique_ptr<Engine> make_engine(Features features) {
+  if (is_propositional(features)) return make_sat_engine();
+  const bool is_real_nonlinear = (features & kZ3Theories) == kNonLinear;
+  return is_real_nonlinear ? audited(make_z3_engine(features)) : make_z3_engine(features);
 }
 
 bool is_irrational(const Value& value) { return value.tag() == QVAL_ALGEBRAIC; }
@@ -175,7 +182,7 @@ void AdaptiveEngine::survey(TermSpan formulas) {
 
 void AdaptiveEngine::choose_engine() {
   if (engine_ && same_engine(engine_features_, features_)) return;
-  engine_ = is_propositional(features_) ? make_sat_engine() : make_z3_engine(features_);
+  engine_ = make_engine(features_);
   engine_features_ = features_;
   engine_assertions_ = engine_depth_ = 0;
 }

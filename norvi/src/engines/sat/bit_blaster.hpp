@@ -15,6 +15,9 @@ class BitBlaster {
   const Wires& wires(Term t);
   Wire wire(Term formula);
 
+  /// Makes an atom of another theory an input, so that no formula is followed into it.
+  Wire abstract(Term atom) { return wires_.emplace(atom, Wires{circuit_.input()})[0]; }
+
   /// The uninterpreted terms met so far.
   const Terms& unknowns() const { return unknowns_; }
 

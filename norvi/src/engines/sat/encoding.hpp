@@ -22,6 +22,12 @@ struct Encoding {
     }
   };
 
+  /// In the solver's model. An input that no clause mentions is low.
+  bool is_high(Wire input) {
+    const int variable = clauses.existing_literal(input);
+    return variable != 0 && solver.val(variable) > 0;
+  }
+
   Solver solver;
   Circuit circuit;
   BitBlaster blaster{circuit};

@@ -84,10 +84,7 @@ class SatEngine final : public Engine, CaDiCaL::Terminator, Encoding {
 
   Term value_of(Term t) {
     const Wires& inputs = blaster.wires(t);
-    const auto is_set = [&](uint32_t i) {
-      const int variable = clauses.existing_literal(inputs[i]);
-      return variable != 0 && solver.val(variable) > 0;
-    };
+    const auto is_set = [&](uint32_t i) { return is_high(inputs[i]); };
     return t.type().is_bool() ? mk_bool(is_set(0))
                               : mk_bv_constant(BitVector::from_bits(t.width(), is_set));
   }

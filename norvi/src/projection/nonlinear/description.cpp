@@ -4,26 +4,10 @@
 
 #include <algorithm>
 
-#include "projection/nonlinear/line.hpp"
+#include "projection/nonlinear/stretch.hpp"
 
 namespace norvi::nonlinear {
 namespace {
-
-/// A short rational strictly between two numbers, which depends on nothing else.
-Rational between(const Real& low, const Real& high) {
-  Rational left = low.floor();
-  Rational right = high.floor() + 1;
-  for (;;) {
-    Rational middle = (left + right) / 2;
-    if (right - left > 1) middle = floor(middle);
-    if (Real(middle) <= low)
-      left = middle;
-    else if (Real(middle) >= high)
-      right = middle;
-    else
-      return middle;
-  }
-}
 
 class Level {
  public:
@@ -31,43 +15,15 @@ class Level {
       : x_(x), invariants_(invariants), sample_(invariants.sample()) {}
 
   void run() {
-    const std::vector<Invariant> owed = invariants_.take(x_, kConnected);
-    if (const auto section = find_section(owed, x_, sample_)) {
-      const Polynomial& p = owed[*section].polynomial;
-      const Crossings crossings(p, x_, sample_);
-      invariants_.keep_degree(p, x_, kConnected);
-      invariants_.keep_roots_apart(crossings.polynomial, x_);
-      for (const auto& [q, need] : owed)
-        if (&q != &p) invariants_.keep_signs_at_roots(q, crossings.polynomial, x_);
-      return confine(p, crossings);
-    }
-
-    std::vector<Crossings> all;
-    for (const auto& [q, need] : owed) {
-      invariants_.keep_degree(q, x_, kConnected);
-      all.emplace_back(q, x_, sample_);
-    }
-    const auto [lower, upper] = keep_interval(all);
-    if (lower) confine(owed[*lower].polynomial, all[*lower]);
-    if (upper && upper != lower) confine(owed[*upper].polynomial, all[*upper]);
+    const Stretch stretch(invariants_.take(x_, kConnected), x_, sample_);
+    stretch.keep(invariants_);
+    const auto [lower, upper] = stretch.bounds;
+    if (lower) confine(stretch.owed[*lower].polynomial, stretch.crossings[*lower]);
+    if (upper && upper != lower)
+      confine(stretch.owed[*upper].polynomial, stretch.crossings[*upper]);
   }
 
  private:
-  /// Keeps every root out of the interval around the sample, and that interval open.
-  Bounds keep_interval(const std::vector<Crossings>& all) {
-    const auto [lower, upper] = nearest_roots(all, x_);
-    for (size_t i = 0; i < all.size(); ++i) {
-      const Polynomial& q = all[i].polynomial;
-      invariants_.keep_roots_apart(q, x_);
-      if (i == lower) continue;
-      const bool meets_lower = lower && (all[i].has_root_below() || i == upper);
-      if (meets_lower) invariants_.keep_signs_at_roots(q, all[*lower].polynomial, x_);
-      if (all[i].has_root_above() && i != upper && !(meets_lower && lower == upper))
-        invariants_.keep_signs_at_roots(q, all[*upper].polynomial, x_);
-    }
-    return {lower, upper};
-  }
-
   /// Keeps x where it is among the roots of p.
   void confine(const Polynomial& p, const Crossings& crossings) {
     if (p.variables().size() == 1)
@@ -104,7 +60,7 @@ class Level {
     if (chain.size() == 1 || crossings.polynomial.degree(x_) == 2) return;
 
     const auto section = std::ranges::find_if(chain.rbegin(), chain.rend(), &Crossings::on_sample);
-    if (section == chain.rend()) return void(keep_interval(chain));
+    if (section == chain.rend()) return keep_interval(chain, x_, invariants_);
     invariants_.keep_roots_apart(section->polynomial, x_);
     invariants_.keep_roots_apart(chain.back().polynomial, x_);
     for (const Crossings& link : chain)

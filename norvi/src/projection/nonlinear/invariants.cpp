@@ -9,6 +9,12 @@
 
 namespace norvi::nonlinear {
 
+std::vector<Invariant> Invariants::list() const {
+  std::vector<Invariant> result;
+  for (const auto& [p, need] : needs_) result.push_back({p, need});
+  return result;
+}
+
 std::vector<Invariant> Invariants::take(Variable x, Need at_least) {
   std::vector<Invariant> taken;
   std::erase_if(needs_, [&](const auto& entry) {

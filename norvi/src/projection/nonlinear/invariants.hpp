@@ -38,6 +38,7 @@ class Invariants {
 
   const Sample& sample() const { return sample_; }
   const std::map<Polynomial, Need>& all() const { return needs_; }
+  std::vector<Invariant> list() const;
 
   /// Removes and returns those that mention x and have at least this need.
   std::vector<Invariant> take(Variable x, Need at_least);

@@ -1,0 +1,26 @@
+// A complete decision procedure for polynomial constraints over the reals: cylindrical algebraic
+// coverings, after Abraham, Davenport, England and Kremer, with a SAT solver for the Boolean part.
+//
+// Variables take values one after another. A value that fails is widened to a stretch of values
+// that fail for the same reason; once the stretches cover the line, their projection is the reason
+// why the previous variable's value fails.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "models/model.hpp"
+
+namespace norvi::covering {
+
+struct Limits {
+  /// Roughly in operations on monomials.
+  uint64_t work = UINT64_MAX;
+  const std::atomic<bool>& interrupted;
+};
+
+/// Decides formulas whose atoms are polynomial, with the unknowns that `model` defines held at
+/// their values. STATUS_SAT extends the model; STATUS_UNKNOWN means that a limit was met.
+smt_status_t search(TermSpan formulas, Model& model, Limits limits);
+
+}  // namespace norvi::covering

@@ -1,0 +1,105 @@
+// The search only runs when Z3 has refuted something, so the C interface cannot show how it fares
+// alone. These tests call it directly.
+#include "engines/covering/search.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engines/covering/audited_engine.hpp"
+#include "engines/covering/polynomial_form.hpp"
+#include "engines/z3/z3_engine.hpp"
+#include "models/evaluator.hpp"
+#include "terms/arithmetic.hpp"
+#include "terms/arithmetic_atoms.hpp"
+#include "terms/boolean.hpp"
+#include "terms/general.hpp"
+
+namespace norvi {
+namespace {
+
+class Covering : public testing::Test {
+ protected:
+  int pick(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+  Term number(int low, int high) { return mk_number(pick(low, high)); }
+
+  Term random_term(int depth) {
+    if (depth == 0) return pick(0, 3) ? unknowns[pick(0, 2)] : number(-2, 2);
+    const Term a = random_term(depth - 1), b = random_term(pick(0, depth - 1));
+    switch (pick(0, 19)) {
+      case 0: return mk_abs(a);
+      case 1: return mk_division(a, b);
+      case 2: return mk_ite(flag, a, b);
+      default: return (pick(0, 1) ? mk_mul : pick(0, 1) ? mk_add : mk_sub)(a, b);
+    }
+  }
+
+  Term random_literal(int depth) {
+    const Term a = random_term(depth), b = random_term(1);
+    return (pick(0, 2) ? mk_geq(a, b) : mk_eq(a, b)).negated_if(pick(0, 2) == 0);
+  }
+
+  const Term unknowns[3] = {new_uninterpreted(real_type), new_uninterpreted(real_type),
+                            new_uninterpreted(real_type)};
+  const Term flag = new_uninterpreted(bool_type);
+  const std::atomic<bool> never = false;
+
+ private:
+  std::mt19937 random_{1};
+};
+
+// Z3's models are checked by evaluation, so wherever it has one a refutation would be wrong.
+TEST_F(Covering, FindsTrueModelsAndRefutesNothingThatHasOne) {
+  int sat = 0, unsat = 0;
+  for (int round = 0; round < 400; ++round) {
+    Terms clauses(pick(3, 6));
+    for (Term& clause : clauses)
+      clause =
+          pick(0, 3) ? random_literal(pick(1, 2)) : mk_or(random_literal(1), random_literal(1));
+    const Term formula = mk_and(clauses);
+
+    covering::PolynomialForm form;
+    const Term rewritten = form(formula);
+    Model model;
+    const smt_status_t status =
+        covering::search(Terms{rewritten, mk_and(form.definitions())}, model, {5000, never});
+    if (status == STATUS_SAT) {
+      ++sat;
+      ASSERT_TRUE(Evaluator(form.original(model)).holds(formula)) << round;
+    } else if (status == STATUS_UNSAT) {
+      ++unsat;
+      const auto judge = make_z3_engine(kNonLinear);
+      judge->add(formula);
+      ASSERT_NE(judge->check({}), STATUS_SAT) << round;
+    }
+  }
+  EXPECT_GT(sat, 100);
+  EXPECT_GT(unsat, 50);
+}
+
+// Every unknown is one of the two roots of a quadratic, so eight points are all there is to try.
+TEST_F(Covering, AnAuditedEngineTellsConjugateRootsApart) {
+  const Real roots[] = {Real::from_root({{-2, 0, 1}, -2, -1}), Real::from_root({{-2, 0, 1}, 1, 2})};
+  for (int round = 0; round < 40; ++round) {
+    Terms conjuncts;
+    for (Term x : unknowns) conjuncts.push_back(mk_eq(mk_mul(x, x), mk_number(2)));
+    for (int i = pick(1, 2); i > 0; --i) {
+      const Term side = (pick(0, 1) ? mk_add : mk_sub)(unknowns[i], unknowns[0]);
+      conjuncts.push_back((pick(0, 1) ? mk_gt0 : mk_lt0)(side));
+    }
+    const Term formula = mk_and(conjuncts);
+    bool has_model = false;
+    for (int point = 0; point < 8; ++point) {
+      Model model;
+      for (int i = 0; i < 3; ++i) model.set(unknowns[i], Value(roots[point >> i & 1]));
+      has_model |= Evaluator(model).holds(formula);
+    }
+    const auto engine = audited(make_z3_engine(kNonLinear));
+    engine->add(formula);
+    ASSERT_EQ(engine->check({}), has_model ? STATUS_SAT : STATUS_UNSAT) << round;
+    ASSERT_TRUE(!has_model || Evaluator(engine->model()).holds(formula)) << round;
+  }
+}
+
+}  // namespace
+}  // namespace norvi
