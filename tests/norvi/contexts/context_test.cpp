@@ -217,6 +217,7 @@ TEST_F(Contexts, AnswerOnVeryDeepTerms) {
   const term_t x = real(), p = boolean(), q = boolean();
   const std::pair<term_t, int> cases[] = {{boolean(), 100'000},
                                           {norvi_arith_gt0_atom(x), 100'000},
+                                          {norvi_arith_gt0_atom(norvi_floor(x)), 20'000},
                                           {norvi_arith_gt_atom(norvi_square(x), number(2)), 4'000}};
   for (const auto& [core, depth] : cases) {
     term_t formula = core;

@@ -8,13 +8,12 @@ Method core() { return {}; }
 /// The core with its older arithmetic, which fails on other problems than the newer one does.
 Method older_core() { return {.numbers = {{"arith.solver", 2}}}; }
 
-/// In Z3 4.8.12 this can learn a wrong lemma where a resultant vanishes: what holds at one zero is
-/// taken to hold at the others. It then refutes x^2 = 2, a^2 = 2, a < x. Another order of the
-/// variables meets other resultants, and seldom makes the same mistake.
 /// On linear integers the older arithmetic does best, and better still if it decides atoms false
 /// rather than as it did last time.
 Method integer_core() { return {.numbers = {{"arith.solver", 2}, {"phase_selection", 0}}}; }
 
+/// In Z3 4.8.12 this can learn a wrong lemma where a resultant vanishes. Another order of the
+/// variables meets other resultants, which helps where a refutation is too large to audit.
 Method nlsat() { return {.tactics = {"qfnra-nlsat"}, .is_doubted = true}; }
 
 /// The order of the variables decides between milliseconds and hours.

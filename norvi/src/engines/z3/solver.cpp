@@ -74,8 +74,9 @@ Z3Solver::Verdict Z3Solver::check(const Z3Asts& assumptions, unsigned budget) {
 
 Z3Solver::Verdict Z3Solver::undecided() const {
   const std::string_view reason = Z3_solver_get_reason_unknown(z3(), solver_);
-  const bool was_stopped =
-      reason.find("resource") != reason.npos || reason.find("cancel") != reason.npos;
+  // If the budget runs out while the assertions are still being read, Z3 gives no reason.
+  const bool was_stopped = reason == "unknown" || reason.find("resource") != reason.npos ||
+                           reason.find("cancel") != reason.npos;
   return was_stopped && budget_ != kUnlimited ? Verdict::OutOfBudget : Verdict::GaveUp;
 }
 
