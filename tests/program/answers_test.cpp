@@ -62,6 +62,29 @@ TEST_F(Answers, WhatAParentHasChosenStaysChosen) {
   }
 }
 
+// By values alone, each of these would take billions of refutations.
+TEST_F(Answers, InvertingALiteralRefutesAllCandidatesAtOnce) {
+  std::filesystem::create_directories(directory_ / "good");
+  for (const std::string claim : {"(distinct (bvadd x #x00000005) a)",
+                                  "(distinct (concat (bvnot x) a) (concat (bvmul a a) a))",
+                                  "(distinct (bvor x a) (bvor a (bvneg a)))"}) {
+    const std::string output = answers(
+        "(set-logic BV) (declare-const a (_ BitVec 32)) (assert (forall ((x (_ BitVec 32))) " +
+            claim + ")) (check-sat)",
+        "-filedump .");
+    EXPECT_TRUE(output.starts_with("unsat\n")) << claim;
+    EXPECT_LT(std::ranges::count(read("good/a.trace.smt2"), '\n'), 100) << claim;
+  }
+}
+
+// The witness for the quotient need not be a remainder by 5, and then the refutation says nothing.
+TEST_F(Answers, ACandidateThatEvadesItsRefutationIsRefutedByValues) {
+  EXPECT_EQ(answers("(set-logic BV) (declare-const a (_ BitVec 8)) (declare-const b (_ BitVec 8))"
+                    "(assert (= a #x01) (= b #x05)"
+                    "(forall ((x (_ BitVec 8))) (bvule (bvudiv (bvurem x b) a) a))) (check-sat)"),
+            "unsat\n");
+}
+
 TEST_F(Answers, DepthAndSharingAreNoObstacle) {
   const auto answer = [&](const std::string& formula) {
     return answers("(set-logic LRA) (declare-const a Real) (declare-const p Bool) (assert " +
