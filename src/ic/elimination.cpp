@@ -33,6 +33,8 @@ bool is_comparison(term_constructor_t pred) {
 }
 
 Terms replace(term_t var, term_t replacement, const Terms& terms) {
+  Utils::print("solve_list", 5, "@[<2>solve_list substitutes %a by %a@]@,", Term::pp, var, Term::pp,
+               replacement);
   return Term::subst_terms({{var, replacement}}, terms);
 }
 
@@ -44,8 +46,11 @@ Conjunction eliminate(Conjunction conjunction, term_t var, Occurrences& occurs) 
 
   best candidate = Nothing;
   for (term_t literal : literals) {
+    Utils::print("solve_lit", 5, "@[<v2>solve_lit looks at@,%a@,", Term::pp, literal);
     outcome result =
         occurs(var, literal) ? solve_lit(var, literal, candidate) : Substs::nil(candidate);
+    Utils::print("solve_lit", 5, "@[<2>which turns into %a@]@]@,",
+                 std::bind_front(Substs::pp_substs, var), result);
     if (const auto* exact = std::get_if<Elim>(&result)) {
       // A witness put into a condition could end up defined in terms of itself.
       if (in_conditions && mentions_witness(exact->term)) continue;
@@ -96,12 +101,23 @@ Continuation solve_atom(term_t var, const High::Binary& atom, bool polarity) {
   const auto along = [&](term_t uneval, term_t eval, bool uneval_left) {
     return solve(var, {atom.constructor, ExtTerm::Term{uneval}, eval, uneval_left, polarity});
   };
-  if (!Term::is_free(var, rhs)) return along(lhs, rhs, true);
-  if (!Term::is_free(var, lhs)) return along(rhs, lhs, false);
-  if (pred == NORVI_EQ_TERM && Term::is_bitvector(rhs))
+  Utils::print("solve_atom", 6, "@[<2>solve_atom %a with lhs = %a and rhs = %a@]@,",
+               Norvi2::BaseTypes::pp_term_constructor, pred, Term::pp, lhs, Term::pp, rhs);
+  if (!Term::is_free(var, rhs)) {
+    Utils::print("solve_atom", 6, "@[<2>Present on lhs only@]@,");
+    return along(lhs, rhs, true);
+  }
+  if (!Term::is_free(var, lhs)) {
+    Utils::print("solve_atom", 6, "@[<2>Present on rhs only@]@,");
+    return along(rhs, lhs, false);
+  }
+  if (pred == NORVI_EQ_TERM && (Term::is_bitvector(rhs) || Term::is_arithmetic(rhs))) {
+    Utils::print("solve_atom", 6, "@[<2>Present on both sides, and is bv or arith@]@,");
+    if (Term::is_arithmetic(rhs))
+      return along(Term::Arith::sub(rhs, lhs), Term::Arith::zero(), true);
     return along(BV::bvsub(rhs, lhs), BV::bvconst_zero(Term::width_of_term(rhs)), true);
-  if (pred == NORVI_EQ_TERM && Term::is_arithmetic(rhs))
-    return along(Term::Arith::sub(rhs, lhs), Term::Arith::zero(), true);
+  }
+  Utils::print("solve_atom", 6, "@[<2>Present on both sides, and is not bv or arith@]@,");
   return Substs::or_else(along(lhs, rhs, true), along(rhs, lhs, false));
 }
 
@@ -124,8 +140,15 @@ Conjunction solve_list(Conjunction conjunction, term_t var) {
 
 Utils::WithEpsilons<term_t> solve_all(const Terms& vars, term_t formula) {
   Conjunction conjunction{get_conjuncts(formula), {}};
+  Utils::print("solve_all", 3, "@[<2>IC analyses %a@]@,", Term::pp, formula);
   Occurrences occurs;
-  for (term_t var : vars) conjunction = eliminate(std::move(conjunction), var, occurs);
+  for (term_t var : vars) {
+    Utils::print("solve_list", 5, "@[<hv2>solve_list solves %a from@,%a@,@[<v>", Term::pp, var,
+                 Format::pp_list(Term::pp), conjunction.literals);
+    conjunction = eliminate(std::move(conjunction), var, occurs);
+    Utils::print("solve_list", 5, "@]@]@,");
+  }
+  Utils::print("solve_all", 3, "@[<2>IC finished@]@,");
   return {Term::andN(conjunction.literals), std::move(conjunction.conditions)};
 }
 

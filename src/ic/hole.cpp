@@ -14,8 +14,10 @@ struct Cutter {
   std::optional<ExtTerm::t> child = {};
 
   bool cuts(const ExtTerm::t& e) {
+    Utils::print("IC.solve", 6, "@[<2>apply on e_i = %a@]@,", ExtTerm::pp, e);
     if (child || std::holds_alternative<ExtTerm::Bits>(e) || !ExtTerm::is_free(var, e))
       return false;
+    Utils::print("IC.solve", 6, "@[<2>can modify@]@,");
     child = e;
     witness = new_witness(ExtTerm::typeof_(e));
     return true;

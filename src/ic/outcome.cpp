@@ -1,6 +1,14 @@
 #include "ic/outcome.hpp"
 
 namespace qe::IC::Substs {
+namespace {
+
+void pp_subst(term_t var, Format::Formatter& out, const Epsilon& e) {
+  Format::fprintf(out, "{%a <- %a} with %a", Term::pp, var, Term::pp, e.term,
+                  Format::pp_list(Term::pp), e.conditions);
+}
+
+}  // namespace
 
 void pp_substs(term_t var, Format::Formatter& out, const outcome& result) {
   const auto pp_terms = Format::pp_list(Term::pp);
@@ -9,8 +17,7 @@ void pp_substs(term_t var, Format::Formatter& out, const outcome& result) {
   Norvi2::Common::match(
       std::get<Continue>(result).candidate,
       [&](const Epsilon& e) {
-        Format::fprintf(out, "Epsilon {%a <- %a} with %a", Term::pp, var, Term::pp, e.term,
-                        pp_terms, e.conditions);
+        Format::fprintf(out, "Epsilon %a", std::bind_front(pp_subst, var), e);
       },
       [&](const NonLinear& n) {
         n.terms.empty() ? Format::fprintf(out, "Nothing")

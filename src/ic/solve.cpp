@@ -53,6 +53,7 @@ Continuation propose(Epsilon found, bool is_circular) {
 }
 
 Continuation solve_variable(term_t var, const Goal& goal) {
+  Utils::print("IC.solve", 6, "@[<2>uneval is the variable@]@,");
   const bool is_circular = Term::is_free(var, goal.eval);
   if (is_equation(goal)) return propose({goal.eval, goal.conditions}, is_circular);
   const auto [condition, inverse] = getIC(var, goal.pred, ExtTerm::TermStruct{Term::reveal(var)},
@@ -83,14 +84,19 @@ Goals solve_for_child(term_t var, const Goal& goal) {
       if (ExtTerm::is_free(var, block)) block = reduce_sign_ext(std::get<ExtTerm::Block>(block));
   const std::optional<Hole> hole = cut_hole(var, std::move(uneval));
   if (!hole) return {};
+  Utils::print("IC.solve", 6, "@[<2>treat on var %a standing for head %a@]@,", Term::pp,
+               hole->witness, ExtTerm::pp, hole->child);
+  Utils::print("IC.solve", 6, "@[<2>with dx' being %a@]@,", ExtTerm::pp, hole->side);
   const auto [condition, inverse] =
       getIC(hole->witness, goal.pred, hole->side, goal.eval, goal.uneval_left, goal.polarity);
+  Utils::print("IC.solve", 6, "@[<2>getIC gave us %a@]@,", Term::pp, condition);
   const term_t value = inverse.value_or(hole->witness);
   const term_t side = Term::subst_term({{hole->witness, value}}, ExtTerm::to_term(hole->side));
   return {{NORVI_EQ_TERM, hole->child, value, true, true, conditions_with(goal, condition, side)}};
 }
 
 Goals solve_aux(term_t var, const Goal& goal) {
+  Utils::print("IC.solve", 6, "@[<2>uneval is not the variable@]@,");
   const bool is_equality = goal.pred == NORVI_EQ_TERM;
   if (const auto* e = std::get_if<ExtTerm::SliceStruct>(&goal.uneval)) {
     if (const auto* slice = e->structure.leaf(); slice && !slice->indices)
@@ -111,11 +117,14 @@ Goals solve_aux(term_t var, const Goal& goal) {
 }
 
 Step step(term_t var, const Goal& goal) try {
+  Utils::print("IC.solve", 6, "@[<2>solve with var = %a, uneval = %a and eval = %a@]@,", Term::pp,
+               var, ExtTerm::pp, goal.uneval, Term::pp, goal.eval);
   const auto* plain = std::get_if<ExtTerm::Term>(&goal.uneval);
   if (!plain) return solve_aux(var, goal);
   if (plain->term == var) return solve_variable(var, goal);
   return descend(goal, ExtTerm::of_term(plain->term));
 } catch (const NotImplemented&) {
+  Utils::print("IC.solve", 6, "Not implemented@,");
   return Substs::nil;
 }
 
