@@ -37,7 +37,8 @@ class AuditedEngine final : public Engine {
     model_.reset();
     const smt_status_t status = engine_->check(assumptions);
     if (status == STATUS_SAT || status == STATUS_INTERRUPTED) return status;
-    if (status == STATUS_UNSAT && survives_audit(assumptions)) return status;
+    if (status == STATUS_UNSAT && survives_audit(assumptions))
+      return interrupted_ ? STATUS_INTERRUPTED : status;
     culprits_.clear();
     for (size_t i = 0; i < assumptions.size(); ++i) culprits_.push_back({i, {}});
     const smt_status_t own = decide(assumptions, UINT64_MAX);
@@ -49,7 +50,7 @@ class AuditedEngine final : public Engine {
     engine_->interrupt();
   }
 
-  Model model() override { return model_ ? *model_ : engine_->model(); }
+  Model model() override { return model_ ? form_.original(*model_) : engine_->model(); }
   std::vector<Culprit> culprits() override { return culprits_; }
 
  private:
@@ -76,7 +77,7 @@ class AuditedEngine final : public Engine {
     }
     formulas.insert(formulas.end(), form_.definitions().begin(), form_.definitions().end());
     const smt_status_t status = covering::search(formulas, model, {work, interrupted_});
-    if (status == STATUS_SAT) model_ = form_.original(model);
+    if (status == STATUS_SAT) model_ = std::move(model);
     return status;
   } catch (const Failure&) {
     return STATUS_UNKNOWN;
@@ -87,7 +88,8 @@ class AuditedEngine final : public Engine {
   std::vector<size_t> levels_;
   covering::PolynomialForm form_;
   std::vector<Culprit> culprits_;
-  /// Present if the last model is our own.
+  /// Present if the last model is our own. It is translated back only when read, so that a failure
+  /// to translate it cannot leave a disproved refutation standing.
   std::optional<Model> model_;
   std::atomic<bool> interrupted_ = false;
 };
