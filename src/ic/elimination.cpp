@@ -1,6 +1,7 @@
 #include "ic/elimination.hpp"
 
 #include <algorithm>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -38,7 +39,16 @@ Terms replace(term_t var, term_t replacement, const Terms& terms) {
   return Term::subst_terms({{var, replacement}}, terms);
 }
 
-Conjunction eliminate(Conjunction conjunction, term_t var, Occurrences& occurs) {
+// An exact condition on other variables still to go, as the disjunction over the amounts of a
+// shift is, would repeat them where their own literals cannot be solved for them any more.
+bool may_replace(term_t var, term_t exact, std::span<const term_t> later) {
+  const Ext::TermSet variables = Term::fv(exact);
+  return !variables.contains(var) &&
+         std::ranges::none_of(later, [&](term_t x) { return variables.contains(x); });
+}
+
+Conjunction eliminate(Conjunction conjunction, term_t var, Occurrences& occurs,
+                      std::span<const term_t> later = {}) {
   auto& [literals, conditions] = conjunction;
   const size_t in_literals = occurs.count(var, literals);
   if (in_literals == 0) return conjunction;
@@ -61,6 +71,12 @@ Conjunction eliminate(Conjunction conjunction, term_t var, Occurrences& occurs) 
       candidate = std::move(found);
   }
   if (const auto* epsilon = std::get_if<Epsilon>(&candidate)) {
+    if (epsilon->exact && may_replace(var, *epsilon->exact, later)) {
+      // The variable is in this literal alone, so the literal's solvability is all that matters.
+      for (term_t& literal : literals)
+        if (occurs(var, literal)) literal = *epsilon->exact;
+      return conjunction;
+    }
     literals = replace(var, epsilon->term, literals);
     conditions.insert(conditions.begin(), epsilon->conditions.begin(), epsilon->conditions.end());
   }
@@ -142,10 +158,10 @@ Utils::WithEpsilons<term_t> solve_all(const Terms& vars, term_t formula) {
   Conjunction conjunction{get_conjuncts(formula), {}};
   Utils::print("solve_all", 3, "@[<2>IC analyses %a@]@,", Term::pp, formula);
   Occurrences occurs;
-  for (term_t var : vars) {
-    Utils::print("solve_list", 5, "@[<hv2>solve_list solves %a from@,%a@,@[<v>", Term::pp, var,
+  for (auto var = vars.begin(); var != vars.end(); ++var) {
+    Utils::print("solve_list", 5, "@[<hv2>solve_list solves %a from@,%a@,@[<v>", Term::pp, *var,
                  Format::pp_list(Term::pp), conjunction.literals);
-    conjunction = eliminate(std::move(conjunction), var, occurs);
+    conjunction = eliminate(std::move(conjunction), *var, occurs, {var + 1, vars.end()});
     Utils::print("solve_list", 5, "@]@]@,");
   }
   Utils::print("solve_all", 3, "@[<2>IC finished@]@,");

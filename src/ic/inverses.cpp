@@ -41,14 +41,22 @@ ExtTerm::Block reduce_sign_ext(const ExtTerm::Block& block) {
 }
 
 std::vector<Candidate> getInverseConcat(term_t x, term_t t, const std::vector<ExtTerm::t>& blocks) {
+  const term_t whole = ExtTerm::to_term(ExtTerm::Concat{blocks});
+  const int total = Term::bitsize(t);
+  const auto agree = [&](int low, int high) {
+    return low > high ? Term::true0()
+                      : Term::eq(BV::bvextract(whole, low, high), BV::bvextract(t, low, high));
+  };
   std::vector<Candidate> candidates;
   int offset = 0;
   for (const ExtTerm::t& e : blocks) {
     const auto& block = std::get<ExtTerm::Block>(e);
     const int width = ExtTerm::width(e);
     if (std::holds_alternative<ExtTerm::SliceStruct>(*block.block) && ExtTerm::is_free(x, e)) {
+      const int top = offset + width - block.zero_ext - 1;
       candidates.push_back({*reduce_sign_ext(block).block,
-                            BV::bvextract(t, offset, offset + width - block.zero_ext - 1)});
+                            BV::bvextract(t, offset, top),
+                            {agree(0, offset - 1), agree(top + 1, total - 1)}});
     }
     offset += width;
   }

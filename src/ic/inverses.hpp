@@ -12,6 +12,8 @@ namespace qe::IC {
 struct Candidate {
   ExtTerm::t part;
   term_t value;
+  /// With the part's equation, equivalent to the whole one.
+  Terms rest = {};
 };
 
 bool is_minus_one(const High::Bits& bits);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <variant>
 
 #include "ic/vocabulary.hpp"
@@ -12,6 +13,9 @@ namespace qe::IC {
 struct Epsilon {
   term_t term;
   Terms conditions;
+  /// Where the literal has a solution exactly when this holds, it can take the literal's place and
+  /// no witness is needed.
+  std::optional<term_t> exact = {};
 };
 
 /// The variable equals each of these terms, which mention it.

@@ -52,21 +52,38 @@ Continuation propose(Epsilon found, bool is_circular) {
   };
 }
 
+/// The tables' conditions are exact, so the first one met on a path that has kept all of the
+/// literal, with the variable nowhere else, says all there is to say.
+std::optional<term_t> exact_if_first(const Goal& goal, term_t condition) {
+  if (!goal.rest || !goal.conditions.empty()) return std::nullopt;
+  Terms conjuncts = *goal.rest;
+  conjuncts.push_back(condition);
+  return Term::andN(conjuncts);
+}
+
 Continuation solve_variable(term_t var, const Goal& goal) {
   Utils::print("IC.solve", 6, "@[<2>uneval is the variable@]@,");
   const bool is_circular = Term::is_free(var, goal.eval);
-  if (is_equation(goal)) return propose({goal.eval, goal.conditions}, is_circular);
+  if (is_equation(goal)) return propose({goal.eval, goal.conditions, goal.exact}, is_circular);
   const auto [condition, inverse] = getIC(var, goal.pred, ExtTerm::TermStruct{Term::reveal(var)},
                                           goal.eval, goal.uneval_left, goal.polarity);
   const term_t x = inverse ? *inverse : new_witness(Term::type_of_term(var));
-  return propose({x, conditions_with(goal, condition, x)}, is_circular);
+  return propose({x, conditions_with(goal, condition, x), exact_if_first(goal, condition)},
+                 is_circular);
 }
 
 /// A candidate whose value still holds the variable cannot eliminate it, so those come last.
 Goals chain(term_t var, const Goal& goal, const std::vector<Candidate>& candidates) {
   Goals goals, circular;
-  for (const auto& [part, value] : candidates)
-    (Term::is_free(var, value) ? circular : goals).push_back(with_sides(goal, part, value));
+  for (const auto& [part, value, rest] : candidates) {
+    const bool is_circular = Term::is_free(var, value);
+    Goal next = with_sides(goal, part, value);
+    if (next.rest && !is_circular)
+      next.rest->insert(next.rest->end(), rest.begin(), rest.end());
+    else
+      next.rest = std::nullopt;
+    (is_circular ? circular : goals).push_back(std::move(next));
+  }
   goals.insert(goals.end(), circular.rbegin(), circular.rend());
   return goals;
 }
@@ -92,7 +109,11 @@ Goals solve_for_child(term_t var, const Goal& goal) {
   Utils::print("IC.solve", 6, "@[<2>getIC gave us %a@]@,", Term::pp, condition);
   const term_t value = inverse.value_or(hole->witness);
   const term_t side = Term::subst_term({{hole->witness, value}}, ExtTerm::to_term(hole->side));
-  return {{NORVI_EQ_TERM, hole->child, value, true, true, conditions_with(goal, condition, side)}};
+  if (Term::is_free(var, side))
+    return {{NORVI_EQ_TERM, hole->child, value, true, true, conditions_with(goal, condition, side),
+             std::nullopt}};
+  return {{NORVI_EQ_TERM, hole->child, value, true, true, conditions_with(goal, condition, side),
+           goal.rest, exact_if_first(goal, condition)}};
 }
 
 Goals solve_aux(term_t var, const Goal& goal) {

@@ -16,6 +16,13 @@ struct Goal {
   bool polarity;
   /// Gathered on the way down, the newest first.
   Terms conditions = {};
+  /// What the literal says beside the goal, free of the variable, if the two together say exactly
+  /// what it does: the other blocks of a concatenation, say. Unknown once the variable occurs
+  /// twice.
+  std::optional<Terms> rest = Terms{};
+  /// The one condition gathered, with the rest, if it holds exactly when the literal has a
+  /// solution.
+  std::optional<term_t> exact = {};
 };
 
 term_t make_lit(term_constructor_t pred, term_t x, term_t y, bool uneval_left, bool polarity);
