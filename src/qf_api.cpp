@@ -136,6 +136,16 @@ Candidates generalize_model(Logic logic, model_t* model, term_t formula, const T
   return generalize_model(model, Candidate::return_(formula), ancestors, vars);
 }
 
+// Exact steps never guess, and those are the only ones that leave no side condition and none of
+// the variables behind.
+std::optional<term_t> project_exactly(Logic logic, term_t formula, const Terms& vars) {
+  if (!inverts(logic)) return std::nullopt;
+  const auto [result, conditions] = IC::solve_all(vars, formula);
+  const auto mentions = [&](term_t var) { return Ext::Term::is_free(var, result); };
+  if (!conditions.empty() || std::ranges::any_of(vars, mentions)) return std::nullopt;
+  return result;
+}
+
 Candidates generalize_model(model_t* model, const Candidate& formula, const Terms& ancestors,
                             const Terms& vars) {
   const auto fixed = std::make_shared<Substitution>(values_of(model, vars, formula));

@@ -2,6 +2,7 @@
 // under which the level is sure to have a model.
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "qe/logic.hpp"
@@ -18,6 +19,10 @@ bool inverts(Logic logic);
 // Eliminates `vars`. The list is never empty, and does not need the model to stay alive.
 Candidates generalize_model(Logic logic, model_t* model, term_t formula, const Terms& ancestors,
                             const Terms& vars);
+
+// A formula without `vars` that holds exactly where `formula` has a solution in them, if
+// invertibility conditions find one with no side conditions.
+std::optional<term_t> project_exactly(Logic logic, term_t formula, const Terms& vars);
 
 // Replaces each of `vars` by its value, or by an ancestor that has the same value. Throws if one
 // that occurs has a value for which there is no term, such as an irrational number.

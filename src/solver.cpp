@@ -101,7 +101,7 @@ class Play {
 
  private:
   // Finds the level a new candidate, or else gives its answer.
-  std::optional<Answer> propose(Frame& frame) const {
+  std::optional<Answer> propose(Frame& frame) {
     if (Command_options::cdclT_mcsat > 0 && !Ext::Context::is_mcsat(state_.context))
       time_switch().poll(Command_options::cdclT_mcsat);
     const smt_status_t status = check(frame);
@@ -125,11 +125,27 @@ class Play {
          .smodel = Ext::SModel::make(frame.parent_model.get(), frame.support->list())});
   }
 
-  term_t reason(const Frame& frame) const {
+  term_t reason(const Frame& frame) {
     if (!frame.support || !frame.need_reason) return Term::true0();
     Terms conjuncts = frame.assumptions.value_or(Terms{});
-    conjuncts.push_back(Term::not1(Ext::Context::get_model_interpolant(state_.context)));
+    const std::optional<term_t> solvable = where_solvable(frame.level);
+    if (solvable &&
+        Checked::Model::formula_true_in_model(frame.parent_model.get(), Term::not1(*solvable)))
+      conjuncts.push_back(Term::not1(*solvable));
+    else
+      conjuncts.push_back(Term::not1(Ext::Context::get_model_interpolant(state_.context)));
     return Term::andN(conjuncts);
+  }
+
+  // A bit-vector interpolant speaks of the bits of the support's values, and a parent that
+  // generalizes it walks through those values one at a time. Of a level without quantifiers the
+  // elimination may say exactly where it has a model, in words that the parent can take apart.
+  std::optional<term_t> where_solvable(const Level& level) {
+    if (!level.foralls.empty()) return std::nullopt;
+    const auto [entry, is_new] = solvable_.try_emplace(level.id);
+    if (is_new)
+      entry->second = QF_API::project_exactly(state_.logic, level.formula, level.free_vars);
+    return entry->second;
   }
 
   // Moves on to the next quantifier that the candidate claims to hold, if there is one. Of one that
@@ -197,6 +213,8 @@ class Play {
   const SolverState& state_;
   // By the name of the quantifier refuted.
   std::unordered_map<term_t, Refutations> refutations_;
+  // By level, where it has a model, if that is known exactly.
+  std::unordered_map<int, std::optional<term_t>> solvable_;
   // Each level that has had a model, with the values its ancestors then had.
   std::set<std::pair<int, Terms>> refuted_;
 };
