@@ -72,6 +72,25 @@ TEST_F(Elimination, ConditionsAlwaysHaveWitnessesAndResultsImplyTheFormula) {
   EXPECT_GT(with_conditions, 100);
 }
 
+// A level that is refuted gives such a result as its reason, so it must not say too little.
+TEST_F(Elimination, ResultsWithoutConditionsOrVariablesAreExact) {
+  int exact = 0;
+  for (int round = 0; round < 1500; ++round) {
+    Terms literals(1 + round % 2);
+    for (term_t& literal : literals) literal = random_literal();
+    const term_t formula = Term::andN(literals);
+    const auto [result, conditions] = solve_all({x, y}, formula);
+    if (!conditions.empty() || Term::is_free(x, result) || Term::is_free(y, result)) continue;
+    ++exact;
+    for (int value = 0; value < 1 << kWidth; ++value) {
+      const term_t fixed = Term::eq(a, number(value));
+      ASSERT_EQ(is_satisfiable({fixed, result}), is_satisfiable({fixed, formula}))
+          << round << " at " << value;
+    }
+  }
+  EXPECT_GT(exact, 300);
+}
+
 TEST_F(Elimination, EquationsOnSumsAndConcatenationsNeedNoCondition) {
   const term_t wide = Term::new_uninterpreted(Ext::Type::bv(2 * kWidth));
   const std::pair<term_t, term_t> equations[] = {
