@@ -168,7 +168,7 @@ void ContextCommands<Api>::run(SessionState& session, int64_t id, const Sexp& in
   I interpreter{session, static_cast<size_t>(id), command};
   if (dispatch(interpreter, table, command)) return;
   raise_smt2("@[<v>Not part of SMT2:@,head is@, @[%s@]@,with arguments@, @[<v>%a@]@]", command.head,
-             Format::pp_list(Format::pp_sexp_quoted), command.arguments);
+             Format::pp_list(Ext::pp_sexp), command.arguments);
 }
 
 template <class Api>
