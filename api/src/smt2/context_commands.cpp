@@ -9,8 +9,6 @@
 namespace Norvi2::SMT2 {
 namespace {
 
-constexpr High::display display{80, 80, 0};
-
 template <class Api>
 struct Interpreter {
   using Context = typename Api::Context;
@@ -62,7 +60,7 @@ struct Interpreter {
     const Terms core = Context::get_unsat_core(target.context);
     // Earlier answers may still be waiting in the formatter.
     Format::std_formatter().flush();
-    for (const term_t term : core) std::cout << Api::PP::term_string(term, display) << '\n';
+    for (const term_t term : core) std::cout << Format::to_string(Api::Term::to_sexp(term)) << '\n';
   }
 
   void get_unsat_model_interpolant() {

@@ -80,6 +80,22 @@ TEST(Commands, AssertionsAndChecks) {
   });
 }
 
+TEST(Commands, CoresAndInterpolantsWriteNamesAsSmtLibDoes) {
+  expect_outcomes({
+      {"(declare-const |let| Bool) (declare-const |#b1| Bool) (assert (not |let|) |#b1|)"
+       "(check-sat-assuming |let|) (get-unsat-core) (check-sat-assuming (not |#b1|))"
+       "(get-unsat-core)",
+       "unsat\n|let|\nunsat\n(not |#b1|)\n"},
+  });
+  expect_outcomes(
+      {
+          {"(declare-const |let| Bool) (assert (not |let|))"
+           "(check-sat-assuming-model (|let|) (true)) (get-unsat-model-interpolant)",
+           "unsat\n(not |let|)\n"},
+      },
+      "(set-logic mcsat)");
+}
+
 TEST(Commands, InterpolantsAndIrrationalValues) {
   expect_outcomes(
       {
