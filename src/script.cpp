@@ -89,8 +89,7 @@ class Script {
   }
 
   uint32_t levels() const {
-    const std::string& count = argument(0).text();
-    return SMT2::parse_integer(count) > 0 ? SMT2::parse_index(count) : 0;
+    return SMT2::parse_integer(argument(0)) > 0 ? SMT2::parse_index(argument(0)) : 0;
   }
 
   void push() { changed().push(levels()); }

@@ -81,7 +81,7 @@ struct Interpreter {
   }
 
   void repeat(void (*operation)(const typename Context::t&)) {
-    for (int64_t n = parse_integer(command.arguments[0].text()); n > 0; --n) operation(changed());
+    for (int64_t n = parse_integer(command.arguments[0]); n > 0; --n) operation(changed());
   }
 
   void check(Ext::CheckOptions options) {

@@ -16,7 +16,8 @@ struct Interpreter {
   using Type = typename Api::Type;
 
   void context() {
-    ContextCommands<Api>::run(session, parse_integer(text(0)), instruction, Command(argument(1)));
+    ContextCommands<Api>::run(session, parse_integer(argument(0)), instruction,
+                              Command(argument(1)));
   }
 
   void reset() { Sessions<Api>::reset(session); }
@@ -33,10 +34,12 @@ struct Interpreter {
   void new_context() { create_context(std::nullopt); }
 
   void declare_sort() {
-    if (parse_integer(text(1)) != 0) raise_smt2("Norvi only treats uninterpreted types of arity 0");
+    if (parse_integer(argument(1)) != 0) {
+      raise_smt2("Norvi only treats uninterpreted types of arity 0");
+    }
     std::optional<int> cardinality;
     if (command.matches(command.head, "aaa")) {
-      cardinality = static_cast<int>(parse_index(text(2), INT32_MAX));
+      cardinality = static_cast<int>(parse_index(argument(2), INT32_MAX));
     } else if (command.arguments.size() > 2) {
       raise_smt2("Wrong form of cardinality for uninterpreted type");
     }

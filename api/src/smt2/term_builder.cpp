@@ -132,10 +132,10 @@ term_t TermBuilder<Api>::underscore_constant(const Sexp& term) const {
   const Sexps items = term.items();
   if (items.size() == 4 && items[1].is_atom("Const") && items[2].is_atom()) {
     const type_t type = Cont::get(TypeParser<Api>::parse(session_.sort_table, items[3]));
-    return Term::constant(type, static_cast<int32_t>(parse_index(items[2].text(), INT32_MAX)));
+    return Term::constant(type, static_cast<int32_t>(parse_index(items[2], INT32_MAX)));
   }
   if (items.size() != 3 || !items[1].text().starts_with("bv") || items[2].is_list()) reject(term);
-  const uint32_t width = parse_index(items[2].text());
+  const uint32_t width = parse_index(items[2]);
   return Term::BV::bvconst_mpz(width, bitvector_value(items[1].text().substr(2), width));
 }
 

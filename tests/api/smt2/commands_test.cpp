@@ -76,6 +76,7 @@ TEST(Commands, AssertionsAndChecks) {
       {"(get-unsat-assumptions)", "Not sure how to treat get-unsat-assumptions"},
       {"(push 1 (a |b c|))", "Not part of SMT2:\nhead is\n push\nwith arguments\n 1,\n (a |b c|)"},
       {"(push x)", "other: not an integer: x"},
+      {"(push |1|)", "other: not an integer: |1|"},
       {"(context 5 (push 1))", "No live context with id 5 for instruction (context 5 (push 1))"},
   });
 }

@@ -203,6 +203,8 @@ TEST(TermFailures, MalformedTermsAreRejected) {
       {"(|let| ((x 1)) x)", "I doubt this is in the SMT2 language: (|let| ((x 1)) x)"},
       {"(|_| bv5 4)", "I doubt this is in the SMT2 language: (|_| bv5 4)"},
       {"(let ((\"x\" 1)) 2)", "not a good variable binding"},
+      {"((_ extract |1| 0) v)", "other: not an integer: |1|"},
+      {"(_ bv1 |4|)", "other: not an integer: |4|"},
       {"((_ extract 1 0) v v)", "I doubt this is in the SMT2 language: (_ extract 1 0)"},
       {"(let ((x 1) (y)) x)", "not a good variable binding"},
       {"(forall (x) true)", "not a good sorted variable"},
