@@ -1,5 +1,9 @@
 #include "format/sexp.hpp"
 
+#include <stdexcept>
+
+#include "format/symbol.hpp"
+
 namespace Format {
 namespace {
 
@@ -19,7 +23,7 @@ void walk(const Sexp& root, auto atom, auto open, auto separate, auto close) {
     if (!first) separate();
     first = next.is_list();
     if (next.is_atom()) {
-      atom(next.text());
+      atom(next);
     } else {
       open();
       remaining.push_back(next.items());
@@ -27,23 +31,33 @@ void walk(const Sexp& root, auto atom, auto open, auto separate, auto close) {
   }
 }
 
-std::string quote(const std::string& text) {
-  if (!text.empty() && text.find_first_of(" \t\r\n\f\v();\"|") == text.npos) return text;
-  if (text.find('|') == text.npos) return '|' + text + '|';
+std::string written(const Sexp& atom) {
+  if (atom.is_quoted()) return '|' + atom.text() + '|';
+  if (!atom.is_string()) return atom.text();
   std::string literal = "\"";
-  for (const char c : text) literal.append(c == '"' ? 2 : 1, c);
+  for (const char c : atom.text()) literal.append(c == '"' ? 2 : 1, c);
   return literal + '"';
 }
 
-void pp_with(Formatter& out, const Sexp& sexp, auto spell) {
+}  // namespace
+
+Sexp Sexp::symbol(std::string name) {
+  if (!needs_bars(name)) return atom(std::move(name));
+  if (name.find('|') != name.npos) {
+    throw std::invalid_argument("SMT-LIB cannot write the name " + name);
+  }
+  return {std::move(name), nullptr, Spelling::quoted};
+}
+
+void pp_sexp(Formatter& out, const Sexp& sexp) {
   const auto open = [&](Box kind, int indent, std::string_view text) {
     out.open_box(kind, indent);
     out.text(text);
   };
   walk(
       sexp,
-      [&](const std::string& text) {
-        open(Box::structural, 0, spell(text));
+      [&](const Sexp& atom) {
+        open(Box::structural, 0, written(atom));
         out.close_box();
       },
       [&] { open(Box::hov, 1, "("); }, [&] { out.break_hint(1); },
@@ -52,8 +66,6 @@ void pp_with(Formatter& out, const Sexp& sexp, auto spell) {
         out.close_box();
       });
 }
-
-}  // namespace
 
 // Releasing must not allocate, as it also runs when memory is exhausted: the way back up is kept in
 // the slot that the list being emptied has just left.
@@ -78,16 +90,10 @@ void Sexp::dismantle() noexcept {
   }
 }
 
-void pp_sexp(Formatter& out, const Sexp& sexp) {
-  pp_with(out, sexp, [](std::string_view text) { return text; });
-}
-
-void pp_sexp_quoted(Formatter& out, const Sexp& sexp) { pp_with(out, sexp, quote); }
-
 std::string to_string(const Sexp& sexp) {
   std::string line;
   walk(
-      sexp, [&](const std::string& text) { line += quote(text); }, [&] { line += '('; },
+      sexp, [&](const Sexp& atom) { line += written(atom); }, [&] { line += '('; },
       [&] { line += ' '; }, [&] { line += ')'; });
   return line;
 }

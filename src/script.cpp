@@ -22,8 +22,8 @@ class Script {
     // Every command that the interpreter would run on context 0 is here, unless it always fails.
     static constexpr SMT2::CommandRow<S> table[] = {
         {"assert", "*", &S::assert_},
-        {"declare-const", "ax", &S::declare},
-        {"declare-fun", "aex", &S::declare},
+        {"declare-const", "sx", &S::declare},
+        {"declare-fun", "sex", &S::declare},
         {"check-sat", "", &S::check_sat},
         {"set-logic", "a", &S::set_logic},
         {"set-option", "*", &S::ignore},
@@ -89,8 +89,7 @@ class Script {
   }
 
   uint32_t levels() const {
-    const std::string& count = argument(0).text();
-    return SMT2::parse_integer(count) > 0 ? SMT2::parse_index(count) : 0;
+    return SMT2::parse_integer(argument(0)) > 0 ? SMT2::parse_index(argument(0)) : 0;
   }
 
   void push() { changed().push(levels()); }

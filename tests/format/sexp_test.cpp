@@ -3,17 +3,37 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "format/format.hpp"
 
 namespace Format {
 namespace {
 
-TEST(Sexp, AtomsAreQuotedOnlyOnRequest) {
+TEST(Sexp, AtomsAreWrittenAsTheyWereMade) {
   const Sexp s = Sexp::list({Sexp::atom("a b"), Sexp::list(), Sexp::atom("|\""), Sexp::atom("@%")});
   EXPECT_EQ(asprintf("%a", pp_sexp, s), "(a b () |\" @%)");
-  EXPECT_EQ(asprintf("%a", pp_sexp_quoted, s), R"((|a b| () "|""" @%))");
-  EXPECT_EQ(to_string(s), R"((|a b| () "|""" @%))");
+  EXPECT_EQ(to_string(s), "(a b () |\" @%)");
+
+  const Sexp names = Sexp::list({Sexp::symbol("a b"), Sexp::symbol("x"), Sexp::symbol("0"),
+                                 Sexp::symbol("let"), Sexp::symbol(""), Sexp::symbol("a\\")});
+  EXPECT_EQ(asprintf("%a", pp_sexp, names), R"((|a b| x |0| |let| || |a\|))");
+  EXPECT_EQ(to_string(names), R"((|a b| x |0| |let| || |a\|))");
+  EXPECT_TRUE(names.items()[0].is_quoted());
+  EXPECT_TRUE(names.items()[1].is_plain());
+  EXPECT_THROW(Sexp::symbol("a|b"), std::invalid_argument);
+
+  const Sexp strings =
+      Sexp::list({Sexp::string("say \"hi\""), Sexp::string("|"), Sexp::string("")});
+  EXPECT_EQ(asprintf("%a", pp_sexp, strings), R"(("say ""hi""" "|" ""))");
+  EXPECT_EQ(to_string(strings), R"(("say ""hi""" "|" ""))");
+}
+
+TEST(Sexp, OnlyAPlainAtomIsAKeyword) {
+  EXPECT_TRUE(Sexp::atom("_").is_atom("_"));
+  EXPECT_FALSE(Sexp::symbol("_").is_atom("_"));
+  EXPECT_FALSE(Sexp::string("_").is_atom("_"));
+  EXPECT_FALSE(Sexp::list().is_plain());
 }
 
 TEST(Sexp, LongListsFillTheirLines) {

@@ -56,6 +56,25 @@ TEST_F(Commands, WhatCannotBeAnsweredIsAnInterpreterError) {
   }
 }
 
+TEST_F(Commands, AQuotedSymbolIsANameAndAStringNoTerm) {
+  const std::string works =
+      "(declare-const |0| Real) (declare-const |a b| Real) (assert |true| (= |x| 3))"
+      "(assert (= |0| (+ x 1)) (forall ((y Real)) (=> (> y |a b|) (> y |0|)))) (check-sat)"
+      "(get-model) (get-value |0| (+ |0| |a b|))";
+  EXPECT_EQ(answers(x_is_3 + works), "sat\nx := 3,\np := true,\n|0| := 4,\n|a b| := 4\n4,\n8\n");
+
+  const std::pair<std::string, std::string> failures[] = {
+      {"(assert (> x |0|))",
+       "|0| is not a declared symbol, nor a bitvector/rational/float constant"},
+      {"(assert (< x \"5\"))", "Norvi does not support string literals: \"5\""},
+  };
+  for (const auto& [command, message] : failures) {
+    const Outcome outcome = solve(x_is_3 + "(check-sat)" + command + "(check-sat) (echo reached)");
+    EXPECT_TRUE(fails_with(outcome, "Norvi_SMT2_exception")) << command;
+    EXPECT_EQ(outcome.out, "sat\nSMT2 error: " + message + "\nBacktrace is:\n");
+  }
+}
+
 TEST_F(Commands, OtherFailuresKeepTheEarlierAnswers) {
   const std::pair<std::string, std::string> cases[] = {
       {"(pop 1)", "PopLastLevel"},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "high/high.hpp"
@@ -29,6 +30,13 @@ using HighContext = typename HighAPI<EH>::Context;
 
 using High::Terms;
 namespace List = Common::List;
+
+// The name that the library keeps for a term or a type, as `Module` says, if it has one.
+template <class Module>
+std::optional<std::string> name_of(int32_t handle) {
+  if (!Module::Names::has_name(handle)) return std::nullopt;
+  return Module::Names::to_name(handle);
+}
 
 }  // namespace Norvi2::Ext
 

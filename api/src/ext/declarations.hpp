@@ -7,7 +7,8 @@
 
 namespace Norvi2::Ext {
 
-// A symbol made without a name is called x1, x2 and so on.
+// A symbol made without a name is called x1, x2 and so on. A name that SMT-LIB cannot write, with a
+// bar or a backslash in it, is refused.
 template <class EH>
 struct Declarations {
   static term_t declare_term(type_t type, const std::optional<std::string>& name);

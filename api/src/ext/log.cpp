@@ -37,7 +37,7 @@ struct CommandRenderer {
   }
 
   Sexp operator()(const A::DeclareSort& e) {
-    Sexps arguments{atom(Format::asprintf("%a", TypePrinter<EH>::pp, e.type)), atom("0")};
+    Sexps arguments{render.type(e.type), atom("0")};
     if (e.cardinality) arguments.push_back(atom(*e.cardinality));
     return sexp("declare-sort", std::move(arguments));
   }
@@ -50,21 +50,22 @@ struct CommandRenderer {
       domain.pop_back();
     }
     const Sexp arguments = list(List::map([&](type_t t) { return render.type(t); }, domain));
-    return sexp("declare-fun", {atom(library_text<EH>(e.term)), arguments, render.type(e.type)});
+    return sexp("declare-fun",
+                {leaf<HighTerm<EH>>(e.term, library_text<EH>), arguments, render.type(e.type)});
   }
 
   // With names on, a definition would define its name as itself.
   Sexp operator()(const A::DefineSort& e) {
     const Setting names(use_type_names, false);
-    return sexp("define-sort", {atom(e.name), list({}), render.type(e.type)});
+    return sexp("define-sort", {Sexp::symbol(e.name), list({}), render.type(e.type)});
   }
 
   Sexp operator()(const A::DefineFun& e) {
     const Setting names(use_term_names, false);
     const auto [variables, body] = as_lambda<EH>(e.term);
     const type_t result = variables.empty() ? e.type : HighTerm<EH>::type_of_term(body);
-    return sexp("define-fun", {atom(e.name), render.parameters(variables), render.type(result),
-                               render.term(body)});
+    return sexp("define-fun", {Sexp::symbol(e.name), render.parameters(variables),
+                               render.type(result), render.term(body)});
   }
 
   Sexp operator()(const A::CheckSatWithInterpolation& e) {

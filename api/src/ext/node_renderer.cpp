@@ -87,7 +87,7 @@ struct NodeRenderer {
       case NORVI_SCALAR_CONSTANT:
         return sexp("_", {atom("Const"), atom(Term::scalar_const_value(t)),
                           render.type(Term::type_of_term(t))});
-      default: return atom(library_text<EH>(t));
+      default: return leaf<Term>(t, library_text<EH>);
     }
   }
 

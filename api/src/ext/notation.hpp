@@ -31,15 +31,16 @@ class Notation {
   std::optional<std::string> text_;
 };
 
+// Each lookup gives an optional value, absent here if its switch is off.
 template <class Lookup, class Key>
-std::optional<std::string> match_n(bool on, const Lookup& lookup, const Key& key) {
+auto match_n(bool on, const Lookup& lookup, const Key& key) -> decltype(lookup(key)) {
   if (!on) return std::nullopt;
   return lookup(key);
 }
 
 template <class Lookup1, class Lookup2, class Key>
-std::optional<std::string> match_nn(bool on1, const Lookup1& lookup1, bool on2,
-                                    const Lookup2& lookup2, const Key& key) {
+auto match_nn(bool on1, const Lookup1& lookup1, bool on2, const Lookup2& lookup2, const Key& key)
+    -> decltype(lookup1(key)) {
   auto first = match_n(on1, lookup1, key);
   return first ? first : match_n(on2, lookup2, key);
 }

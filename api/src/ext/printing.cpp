@@ -35,7 +35,9 @@ Sexp type_structure(type_t type, std::optional<ArrayStyle> style, BottomUp<Sexp>
         return function_type(List::map(part, domain), part(range), style);
       },
       [&](const auto&) {
-        return atom(HighAPI<EH>::PP::type_string(type, High::display{80, 10000, 0}));
+        return leaf<HighType<EH>>(type, [](type_t t) {
+          return HighAPI<EH>::PP::type_string(t, High::display{80, 10000, 0});
+        });
       });
 }
 
@@ -67,7 +69,7 @@ Sexp TypePrinter<EH>::to_sexp(type_t root, std::optional<ArrayStyle> style) {
   return rendered.run(root, [&](type_t type) {
     const auto label = label_of<HighType<EH>>(type, state<EH>().caches.type_notations,
                                               use_type_notations, use_type_names);
-    return label ? atom(*label) : type_structure<EH>(type, style, rendered);
+    return label ? *label : type_structure<EH>(type, style, rendered);
   });
 }
 

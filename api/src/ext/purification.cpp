@@ -74,8 +74,11 @@ std::pair<term_t, bool> TermPurifier<EH>::get_var(term_t body,
 template <class EH>
 std::pair<term_t, bool> TermPurifier<EH>::stand_in(term_t body, type_t type) {
   return variable_of(state<EH>().caches.pure_terms, body, [&] {
+    // From the name itself, as the library's text of it may have bars.
     const bool is_symbol = HighTerm<EH>::constructor(body) == NORVI_UNINTERPRETED_TERM;
-    const auto suffix = is_symbol ? HighAPI<EH>::PP::term_string(body) : std::to_string(body);
+    const auto suffix =
+        is_symbol ? name_of<HighTerm<EH>>(body).value_or(HighAPI<EH>::PP::term_string(body))
+                  : std::to_string(body);
     return HighTerm<EH>::new_uninterpreted(type, "pure_" + suffix);
   });
 }

@@ -26,7 +26,7 @@ Sexp TermRenderer<EH>::term(term_t root) {
   return rendered_.run(root, [&](term_t t) {
     const auto label = label_of<HighTerm<EH>>(t, state<EH>().caches.term_notations,
                                               use_term_notations, use_term_names);
-    return label ? atom(*label) : extended(BitArrays<EH>::of_term(t));
+    return label ? *label : extended(BitArrays<EH>::of_term(t));
   });
 }
 

@@ -38,18 +38,19 @@ class Setting {
   bool previous_;
 };
 
-// What a term or type, as `Module` says, prints as in place of its structure.
+// What a term or type, as `Module` says, prints as in place of its structure. A notation is text
+// to show as it is, but a name is a symbol.
 template <class Module, class Table>
-std::optional<std::string> label_of(int32_t handle, Table& notations, bool use_notations,
-                                    bool use_names) {
-  const auto get_notation = [&](int32_t key) -> std::optional<std::string> {
+std::optional<Sexp> label_of(int32_t handle, Table& notations, bool use_notations, bool use_names) {
+  const auto get_notation = [&](int32_t key) -> std::optional<Sexp> {
     const auto found = notations.find(key);
     if (found == notations.end()) return std::nullopt;
-    return found->second.text();
+    return atom(found->second.text());
   };
-  const auto to_name_opt = [](int32_t key) -> std::optional<std::string> {
-    if (!Module::Names::has_name(key)) return std::nullopt;
-    return Module::Names::to_name(key);
+  const auto to_name_opt = [](int32_t key) -> std::optional<Sexp> {
+    const auto name = name_of<Module>(key);
+    if (!name) return std::nullopt;
+    return Sexp::symbol(*name);
   };
   return match_nn(use_notations, get_notation, use_names, to_name_opt, handle);
 }
@@ -58,6 +59,15 @@ std::optional<std::string> label_of(int32_t handle, Table& notations, bool use_n
 template <class EH>
 std::string library_text(term_t term) {
   return HighAPI<EH>::PP::term_string(term, High::display{800000, 10000, 0});
+}
+
+// An uninterpreted term, a variable or a sort: its name whatever the switches say, since the
+// library's own text would be that name spelt by the library's rules. One without a name has a text
+// such as t!3.
+template <class Module, class LibraryText>
+Sexp leaf(int32_t handle, const LibraryText& library_text) {
+  const auto name = name_of<Module>(handle);
+  return name ? Sexp::symbol(*name) : atom(library_text(handle));
 }
 
 // A term that is no lambda is its own body.

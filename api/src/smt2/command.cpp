@@ -10,6 +10,7 @@ namespace {
 bool has_shape(const Sexp& argument, char letter) {
   switch (letter) {
     case 'a': return argument.is_atom();
+    case 's': return argument.is_atom() && !argument.is_string();
     case 'l': return argument.is_list();
     case 'e': return argument.is_list() && argument.items().empty();
     default: return true;
@@ -19,7 +20,7 @@ bool has_shape(const Sexp& argument, char letter) {
 }  // namespace
 
 Command::Command(const Sexp& sexp) {
-  if (sexp.items().empty() || sexp.items().front().is_list()) {
+  if (sexp.items().empty() || !sexp.items().front().is_plain()) {
     raise_smt2("I doubt that this is an SMT2 instruction: %a", Ext::pp_sexp, sexp);
   }
   head = sexp.items().front().text();

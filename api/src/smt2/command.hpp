@@ -9,11 +9,12 @@
 namespace Norvi2::SMT2 {
 
 struct Command {
-  // Raises Norvi_SMT2_exception unless this is a list that starts with an atom.
+  // Raises Norvi_SMT2_exception unless this is a list that starts with an atom as it stands: a
+  // command name between bars is a symbol.
   explicit Command(const Sexp& sexp);
 
-  // One letter an argument: a for an atom, l for a list, e for the empty list, x for anything. A
-  // final * stands for any further arguments.
+  // One letter an argument: a for an atom, s for a symbol (an atom that is no string literal), l
+  // for a list, e for the empty list, x for anything. A final * stands for any further arguments.
   bool matches(std::string_view name, std::string_view shape) const;
 
   std::string head;

@@ -9,8 +9,6 @@
 namespace Norvi2::SMT2 {
 namespace {
 
-constexpr High::display display{80, 80, 0};
-
 template <class Api>
 struct Interpreter {
   using Context = typename Api::Context;
@@ -62,7 +60,7 @@ struct Interpreter {
     const Terms core = Context::get_unsat_core(target.context);
     // Earlier answers may still be waiting in the formatter.
     Format::std_formatter().flush();
-    for (const term_t term : core) std::cout << Api::PP::term_string(term, display) << '\n';
+    for (const term_t term : core) std::cout << Format::to_string(Api::Term::to_sexp(term)) << '\n';
   }
 
   void get_unsat_model_interpolant() {
@@ -83,7 +81,7 @@ struct Interpreter {
   }
 
   void repeat(void (*operation)(const typename Context::t&)) {
-    for (int64_t n = parse_integer(command.arguments[0].text()); n > 0; --n) operation(changed());
+    for (int64_t n = parse_integer(command.arguments[0]); n > 0; --n) operation(changed());
   }
 
   void check(Ext::CheckOptions options) {
@@ -168,7 +166,7 @@ void ContextCommands<Api>::run(SessionState& session, int64_t id, const Sexp& in
   I interpreter{session, static_cast<size_t>(id), command};
   if (dispatch(interpreter, table, command)) return;
   raise_smt2("@[<v>Not part of SMT2:@,head is@, @[%s@]@,with arguments@, @[<v>%a@]@]", command.head,
-             Format::pp_list(Format::pp_sexp_quoted), command.arguments);
+             Format::pp_list(Ext::pp_sexp), command.arguments);
 }
 
 template <class Api>

@@ -9,8 +9,11 @@ namespace Norvi2::SMT2 {
 namespace {
 
 // Nothing if the integer is too large.
-std::optional<int64_t> value_of(std::string_view text) {
-  if (!is_integer(text)) throw std::invalid_argument("not an integer: " + std::string(text));
+std::optional<int64_t> value_of(const Format::Sexp& atom) {
+  const std::string& text = atom.text();
+  if (!atom.is_plain() || !is_integer(text)) {
+    throw std::invalid_argument("not an integer: " + Format::to_string(atom));
+  }
   int64_t value = 0;
   if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) return {};
   return value;
@@ -24,14 +27,14 @@ bool is_natural(std::string_view text) {
 
 bool is_integer(std::string_view text) { return is_natural(text.substr(text.starts_with('-'))); }
 
-int64_t parse_integer(std::string_view text) {
-  if (const auto value = value_of(text)) return *value;
-  throw std::invalid_argument("integer too large: " + std::string(text));
+int64_t parse_integer(const Format::Sexp& atom) {
+  if (const auto value = value_of(atom)) return *value;
+  throw std::invalid_argument("integer too large: " + atom.text());
 }
 
-uint32_t parse_index(std::string_view text, uint32_t max) {
-  const int64_t value = value_of(text).value_or(-1);
-  if (value < 0 || value > max) raise_smt2("%s is not between 0 and %i", text, max);
+uint32_t parse_index(const Format::Sexp& atom, uint32_t max) {
+  const int64_t value = value_of(atom).value_or(-1);
+  if (value < 0 || value > max) raise_smt2("%s is not between 0 and %i", atom.text(), max);
   return static_cast<uint32_t>(value);
 }
 

@@ -30,7 +30,7 @@ constexpr Operator chainable{least, many,
                              Trait::chainable};
 template <auto f>
 constexpr IndexedOperator with_count{
-    1, [](term_t x, Sexps indices) { return f(x, parse_index(indices[0].text())); }};
+    1, [](term_t x, Sexps indices) { return f(x, parse_index(indices[0])); }};
 
 // The operators that are not simply one of the library's.
 template <class Term>
@@ -57,8 +57,8 @@ struct Derived {
   }
 
   static term_t extract(term_t x, Sexps indices) {
-    const uint32_t high = parse_index(indices[0].text());
-    return Term::BV::bvextract(x, parse_index(indices[1].text()), high);
+    const uint32_t high = parse_index(indices[0]);
+    return Term::BV::bvextract(x, parse_index(indices[1]), high);
   }
 
   static term_t component(term_t tuple, uint32_t index) { return Term::select(index, tuple); }

@@ -16,7 +16,8 @@ struct Interpreter {
   using Type = typename Api::Type;
 
   void context() {
-    ContextCommands<Api>::run(session, parse_integer(text(0)), instruction, Command(argument(1)));
+    ContextCommands<Api>::run(session, parse_integer(argument(0)), instruction,
+                              Command(argument(1)));
   }
 
   void reset() { Sessions<Api>::reset(session); }
@@ -33,10 +34,12 @@ struct Interpreter {
   void new_context() { create_context(std::nullopt); }
 
   void declare_sort() {
-    if (parse_integer(text(1)) != 0) raise_smt2("Norvi only treats uninterpreted types of arity 0");
+    if (parse_integer(argument(1)) != 0) {
+      raise_smt2("Norvi only treats uninterpreted types of arity 0");
+    }
     std::optional<int> cardinality;
     if (command.matches(command.head, "aaa")) {
-      cardinality = static_cast<int>(parse_index(text(2), INT32_MAX));
+      cardinality = static_cast<int>(parse_index(argument(2), INT32_MAX));
     } else if (command.arguments.size() > 2) {
       raise_smt2("Wrong form of cardinality for uninterpreted type");
     }
@@ -130,12 +133,12 @@ void InstructionParser<Api>::parse(SessionState& session, const Sexp& instructio
       {"get-info", "a", &I::get_info},
       {"set-logic", "a", &I::set_logic},
       {"new-context", "", &I::new_context},
-      {"declare-sort", "aa*", &I::declare_sort},
-      {"define-sort", "aex", &I::define_sort},
-      {"declare-const", "ax", &I::declare_const},
-      {"declare-fun", "aex", &I::declare_nullary},
-      {"declare-fun", "alx", &I::declare_fun},
-      {"define-fun", "alxx", &I::define_fun},
+      {"declare-sort", "sa*", &I::declare_sort},
+      {"define-sort", "sex", &I::define_sort},
+      {"declare-const", "sx", &I::declare_const},
+      {"declare-fun", "sex", &I::declare_nullary},
+      {"declare-fun", "slx", &I::declare_fun},
+      {"define-fun", "slxx", &I::define_fun},
       {"define-fun-rec", "*", &I::unsupported},
       {"define-funs-rec", "*", &I::unsupported},
       {"declare-datatype", "*", &I::unsupported},

@@ -58,7 +58,7 @@ Cont::t<type_t> TypeParser<Api>::parse(const HStrings<type_t>& sorts, const Sexp
     } else if (const Sexp& next = top.components[top.types.size()]; next.is_atom()) {
       top.types.push_back(Cont::get(atom(sorts, next.text())));
     } else if (is_bitvector(next.items())) {
-      top.types.push_back(accepted_type(Api::Type::bv(parse_index(next.items()[2].text()))));
+      top.types.push_back(accepted_type(Api::Type::bv(parse_index(next.items()[2]))));
     } else {
       stack.push_back(open(next));
     }

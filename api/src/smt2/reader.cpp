@@ -42,17 +42,16 @@ class Reader {
     switch (const char c = text_[position_]) {
       case '(': return open_.push_back({position_++, items_.size()});
       case ')': return close_list();
-      case '|': return add_quoted(delimited("unclosed quoted symbol"));
-      case '"': return add_quoted(string_literal());
+      case '|': return add(Sexp::symbol(std::string(delimited("unclosed quoted symbol"))));
+      case '"': return add(Sexp::string(string_literal()));
       case ';': position_ = text_.find_first_of("\r\n", position_); return;
       default:
-        if (!is_blank(c)) return add_atom(plain_atom());
+        if (!is_blank(c)) return add(Sexp::atom(std::string(plain_atom())));
         ++position_;
     }
   }
 
-  void add_atom(std::string_view text) { items_.push_back(Sexp::atom(std::string(text))); }
-  void add_quoted(std::string_view text) { items_.push_back(Sexp::quoted(std::string(text))); }
+  void add(Sexp atom) { items_.push_back(std::move(atom)); }
 
   void close_list() {
     if (open_.empty()) fail("unexpected closing parenthesis", position_);

@@ -1,5 +1,5 @@
 // Script text to s-expressions, by SMT-LIB's lexical rules. Quoted symbols and string literals
-// become atoms without their delimiters, marked as quoted.
+// become atoms without their delimiters, and |x| is just x, as x needs no bars.
 #pragma once
 
 #include <stdexcept>

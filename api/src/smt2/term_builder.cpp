@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "format/symbol.hpp"
 #include "smt2/folds.hpp"
 #include "smt2/numerals.hpp"
 #include "smt2/parse_type.hpp"
@@ -33,11 +34,23 @@ bool all_atoms(Sexps items) {
 // No name can hide these: |0| is a symbol like any other, and 0 is still zero.
 bool is_number(const Sexp& term) {
   const std::string_view text = term.text();
-  if (term.is_quoted()) return false;
+  if (!term.is_plain()) return false;
   if (text.starts_with("#b") || text.starts_with("#x")) return true;
   const size_t point = text.find('.');
   return is_natural(text.substr(0, point)) &&
          (point == text.npos || is_natural(text.substr(point + 1)));
+}
+
+[[noreturn]] void undeclared(const Sexp& atom) {
+  raise_smt2("%a is not a declared symbol, nor a bitvector/rational/float constant", Ext::pp_sexp,
+             atom);
+}
+
+// No logic here has strings.
+void refuse_string(const Sexp& term) {
+  if (term.is_string()) {
+    raise_smt2("Norvi does not support string literals: %a", Ext::pp_sexp, term);
+  }
 }
 
 // Unchecked under either policy: what is no numeral is far more likely a misspelt name.
@@ -46,7 +59,7 @@ term_t numeral(const std::string& text) {
   const term_t term = text.find_first_of(".eE") == text.npos ? Term::Arith::parse_rational(text)
                                                              : Term::Arith::parse_float(text);
   if (Term::check(term)) return term;
-  raise_smt2("%s is not a declared symbol, nor a bitvector/rational/float constant", text);
+  undeclared(Sexp::atom(text));
 }
 
 // A value of up to 64 bits is cut down to the width, but a larger one has to fit.
@@ -64,6 +77,15 @@ template <class Api>
 term_t TermBuilder<Api>::atom(const std::string& text) const {
   const auto term = look_up(text);
   return term ? *term : literal(text);
+}
+
+// A name between bars means nothing but what a declaration or a binding gave it.
+template <class Api>
+term_t TermBuilder<Api>::atom(const Sexp& term) const {
+  refuse_string(term);
+  if (!term.is_quoted()) return atom(term.text());
+  if (const auto bound = look_up(term.text())) return *bound;
+  undeclared(term);
 }
 
 template <class Api>
@@ -97,15 +119,23 @@ std::optional<term_t> TermBuilder<Api>::look_up(const std::string& name) const {
   return Variables::find_opt(symbols_, name);
 }
 
+// A declared name hides an operator of the same name, but no reserved word: |let| may be declared,
+// and let still binds.
+template <class Api>
+std::optional<term_t> TermBuilder<Api>::look_up_function(const Sexp& head) const {
+  if (head.is_plain() && Format::is_reserved(head.text())) return std::nullopt;
+  return look_up(head.text());
+}
+
 template <class Api>
 term_t TermBuilder<Api>::underscore_constant(const Sexp& term) const {
   const Sexps items = term.items();
   if (items.size() == 4 && items[1].is_atom("Const") && items[2].is_atom()) {
     const type_t type = Cont::get(TypeParser<Api>::parse(session_.sort_table, items[3]));
-    return Term::constant(type, static_cast<int32_t>(parse_index(items[2].text(), INT32_MAX)));
+    return Term::constant(type, static_cast<int32_t>(parse_index(items[2], INT32_MAX)));
   }
   if (items.size() != 3 || !items[1].text().starts_with("bv") || items[2].is_list()) reject(term);
-  const uint32_t width = parse_index(items[2].text());
+  const uint32_t width = parse_index(items[2]);
   return Term::BV::bvconst_mpz(width, bitvector_value(items[1].text().substr(2), width));
 }
 
@@ -132,11 +162,12 @@ void TermBuilder<Api>::descend(const Sexp& term) {
 template <class Api>
 void TermBuilder<Api>::open(const Sexp& term) {
   if (is_number(term)) return values_.push_back(literal(term.text()));
-  if (term.is_atom()) return values_.push_back(atom(term.text()));
+  if (term.is_atom()) return values_.push_back(atom(term));
   print(session_.verbosity, 3, "@[<v>Parsing %a@]%!@,", Ext::pp_sexp, term);
   if (term.items().empty()) reject(term);
   const Sexp& head = term.items().front();
   const Sexps operands = term.items().subspan(1);
+  refuse_string(head);
   if (head.is_list()) {
     const Sexps parts = head.items();
     if (parts.size() > 2 && parts[0].is_atom("_") &&
@@ -144,9 +175,11 @@ void TermBuilder<Api>::open(const Sexp& term) {
       return;
     }
     open_operation(term, Operators<Api>::application(), term.items());
-  } else if (const auto function = look_up(head.text())) {
+  } else if (const auto function = look_up_function(head)) {
     if (!operands.empty()) open_operation(term, Operators<Api>::application(), operands);
     values_.push_back(*function);
+  } else if (head.is_quoted()) {
+    reject(term);
   } else {
     open_keyword(term, head.text(), operands);
   }
@@ -156,7 +189,7 @@ template <class Api>
 void TermBuilder<Api>::open_keyword(const Sexp& term, const std::string& head, Sexps operands) {
   const bool is_pair = operands.size() == 2;
   const bool is_binder = is_pair && operands[0].is_list();
-  if (is_pair && head == "select" && !operands[0].is_quoted() && is_integer(operands[0].text())) {
+  if (is_pair && head == "select" && operands[0].is_plain() && is_integer(operands[0].text())) {
     open_indexed(term, "tuple.select", operands.first(1), operands.last(1));
   } else if (const Operator* op = Operators<Api>::find(head)) {
     open_operation(term, *op, operands);

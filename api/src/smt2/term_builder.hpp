@@ -38,7 +38,9 @@ struct TermBuilder {
     Sexps indices = {};
   };
 
+  term_t atom(const Sexp& term) const;
   std::optional<term_t> look_up(const std::string& name) const;
+  std::optional<term_t> look_up_function(const Sexp& head) const;
   static term_t literal(const std::string& text);
   term_t underscore_constant(const Sexp& term) const;
 
@@ -68,7 +70,7 @@ struct TermBuilder {
 
 // (name X), as in a let, a quantifier or the parameters of a definition.
 inline bool is_named_pair(const Sexp& pair) {
-  return pair.items().size() == 2 && pair.items()[0].is_atom();
+  return pair.items().size() == 2 && pair.items()[0].is_atom() && !pair.items()[0].is_string();
 }
 
 }  // namespace Norvi2::SMT2

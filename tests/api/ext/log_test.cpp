@@ -74,6 +74,20 @@ TEST_F(Logging, DeclarationsAndDefinitions) {
 )");
 }
 
+TEST_F(Logging, NoNameIsDeclaredThatSmtLibCannotWrite) {
+  const term_t three = number(3);
+  for (const std::string name : {"a|b", "a\\b"}) {
+    const std::string refusal = "SMT-LIB cannot write the name " + name;
+    EXPECT_EQ(failure([&] { Term::new_uninterpreted(Type::int_(), name); }), refusal);
+    EXPECT_EQ(failure([&] { Type::new_uninterpreted(name); }), refusal);
+    EXPECT_EQ(failure([&] { Term::Names::set(three, name); }), refusal);
+    EXPECT_EQ(failure([&] { Type::Names::set(Type::bv(3), name); }), refusal);
+  }
+  EXPECT_FALSE(Term::Names::has_name(three));
+  EXPECT_TRUE(Ext::Global::log().empty());
+  EXPECT_EQ(Term::all_uninterpreted(), Terms{});
+}
+
 TEST_F(Logging, GarbageCollectionStartsAgain) {
   Context::malloc();
   Term::new_uninterpreted(Type::bool_());

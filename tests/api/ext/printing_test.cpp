@@ -78,16 +78,16 @@ TEST_F(Printing, NotationThenNameThenStructure) {
   EXPECT_EQ(text(outer), "(abs next)");
   EXPECT_EQ(text(sum), "next");
   EXPECT_EQ(renderings, 1);
-  EXPECT_EQ(flat(Unchecked::Term::pp, sum), "50%@]");
+  EXPECT_EQ(flat(Unchecked::Term::pp, sum), "|50%@]|");
 
   Norvi2::Ext::use_term_notations = false;
-  EXPECT_EQ(text(outer), "(abs 50%@])");
+  EXPECT_EQ(text(outer), "(abs |50%@]|)");
   Norvi2::Ext::use_term_names = false;
   EXPECT_EQ(text(outer), "(abs (+ 1 x))");
   Norvi2::Ext::use_term_notations = Norvi2::Ext::use_term_names = true;
 
   Ext::GC::garbage_collect({outer}, {}, true);
-  EXPECT_EQ(text(sum), "50%@]");
+  EXPECT_EQ(text(sum), "|50%@]|");
 }
 
 TEST_F(Printing, ErrorReport) {

@@ -75,6 +75,7 @@ TEST_F(Models, PurificationListsWhatItCreates) {
   EXPECT_EQ(flat(Type::pp, pair), "(Tuple tpure_" + std::to_string(Type::int_()) + " Real)");
   const auto purified = [](type_t type) { return Pure::Type::get_var(type).first; };
   EXPECT_EQ(text(Pure::Term::get_var(x, purified).first), "pure_x");
+  EXPECT_EQ(text(Pure::Term::get_var(integer("a b"), purified).first), "|pure_a b|");
   EXPECT_THROW(Unchecked::Purification::Term::get_var(Term::new_variable(pair)), BindingsError);
 
   Ext::GC::garbage_collect({atom}, {}, false);

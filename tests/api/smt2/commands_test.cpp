@@ -76,8 +76,52 @@ TEST(Commands, AssertionsAndChecks) {
       {"(get-unsat-assumptions)", "Not sure how to treat get-unsat-assumptions"},
       {"(push 1 (a |b c|))", "Not part of SMT2:\nhead is\n push\nwith arguments\n 1,\n (a |b c|)"},
       {"(push x)", "other: not an integer: x"},
+      {"(push |1|)", "other: not an integer: |1|"},
       {"(context 5 (push 1))", "No live context with id 5 for instruction (context 5 (push 1))"},
   });
+}
+
+TEST(Commands, CoresAndInterpolantsWriteNamesAsSmtLibDoes) {
+  expect_outcomes({
+      {"(declare-const |let| Bool) (declare-const |#b1| Bool) (assert (not |let|) |#b1|)"
+       "(check-sat-assuming |let|) (get-unsat-core) (check-sat-assuming (not |#b1|))"
+       "(get-unsat-core)",
+       "unsat\n|let|\nunsat\n(not |#b1|)\n"},
+  });
+  expect_outcomes(
+      {
+          {"(declare-const |let| Bool) (assert (not |let|))"
+           "(check-sat-assuming-model (|let|) (true)) (get-unsat-model-interpolant)",
+           "unsat\n(not |let|)\n"},
+      },
+      "(set-logic mcsat)");
+}
+
+TEST(Commands, AQuotedSymbolIsANameAndAStringNoTerm) {
+  expect_outcomes({
+      {"(assert (> x |0|)) (check-sat) (echo after)",
+       "|0| is not a declared symbol, nor a bitvector/rational/float constant"},
+      {"(assert (< x \"5\")) (check-sat) (echo after)",
+       "Norvi does not support string literals: \"5\""},
+      {"(assert |true| (= |x| 4)) (check-sat) (get-value |x| x)", "sat\n4,\n4\n"},
+      {"(declare-const |0| Int) (declare-const |a b| Int) (assert (= |0| 1) (= |a b| 3))"
+       "(check-sat) (get-value |0| (+ |0| |a b|))",
+       "sat\n1,\n4\n"},
+      {"(|assert| p)", "I doubt that this is an SMT2 instruction: (|assert| p)"},
+      {"(declare-const \"y\" Int)",
+       "Not part of SMT2:\nhead is\n declare-const\nwith arguments\n \"y\",\n Int"},
+  });
+  expect_outcomes(
+      {
+          {"(declare-const |0| Int) (declare-const |a b| Int) (assert (= |0| 1) (= |a b| 3))"
+           "(check-sat) (get-model)",
+           "sat\n|0| := 1,\n|a b| := 3\n"},
+      },
+      "(set-logic QF_LIA)");
+  const Transcript backslash = run_script(prelude + "(declare-const |a\\b| Int) (echo after)");
+  EXPECT_TRUE(backslash.failure.ends_with("(\"SMT-LIB cannot write the name a\\b\")"))
+      << backslash.failure;
+  EXPECT_EQ(backslash.out, "");
 }
 
 TEST(Commands, InterpolantsAndIrrationalValues) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <system_error>
+
+#include "format/symbol.hpp"
 
 namespace Norvi2::SMT2 {
 namespace {
@@ -22,6 +25,29 @@ TEST(Reader, AtomsFollowTheStandardsLexicalRules) {
     std::vector<std::string> atoms;
     for (const Format::Sexp& atom : read_text(text)) atoms.push_back(atom.text());
     EXPECT_EQ(atoms, expected) << text;
+  }
+}
+
+TEST(Reader, ASymbolIsQuotedOnlyIfItMustBeAndAStringStaysAString) {
+  const auto read = Format::Sexp::list(
+      read_text(R"(x |x| |0| "0" 0 |a b| "a b" || "" |true| |let| "say ""hi""" |a"b|)"));
+  EXPECT_EQ(to_string(read), R"((x x |0| "0" 0 |a b| "a b" || "" true |let| "say ""hi""" |a"b|))");
+}
+
+TEST(Reader, EveryNameReadsBackAsWritten) {
+  std::vector<std::string> names = {"", "0", "-1", "let", "_", "!", "assert", "true", "#b1"};
+  std::mt19937 random(7);
+  const std::string alphabet = "ab0_;( )\"#:.-!\\\t\nl";
+  for (int round = 0; round < 2000; ++round) {
+    std::string name;
+    for (size_t n = random() % 6; n > 0; --n) name += alphabet[random() % alphabet.size()];
+    names.push_back(name);
+  }
+  for (const std::string& name : names) {
+    const auto read = read_text(to_string(Format::Sexp::symbol(name)) + ";\nx");
+    ASSERT_EQ(read.size(), 2u) << name;
+    EXPECT_EQ(read[0].text(), name);
+    EXPECT_EQ(read[0].is_quoted(), Format::needs_bars(name)) << name;
   }
 }
 

@@ -121,6 +121,32 @@ TEST_F(Parsing, BitVectorOperatorsAgreeWithMachineArithmetic) {
   }
 }
 
+TEST_F(Parsing, AQuotedSymbolIsOnlyEverASymbol) {
+  Front::SMT2::process_all(session, read_text(R"(
+      (declare-const |0| Int) (declare-const |a b| Int) (declare-fun |let| (Int) Int)
+      (declare-const |#b1| (_ BitVec 1)) (declare-fun |2| (Int) Int))"));
+  const std::pair<std::string, std::string> same[] = {
+      {"|true|", "true"},
+      {"|x|", "x"},
+      {"(|+| |x| 1)", "(+ x 1)"},
+      {"(let ((|0| 5)) |0|)", "5"},
+      {"(let ((|x| 5)) x)", "5"},
+      {"(select |2| 5)", "(|2| 5)"},
+      {"(let ((y 1)) (|let| y))", "(|let| 1)"},
+  };
+  for (const auto& [text, expected] : same) EXPECT_EQ(term(text), term(expected)) << text;
+
+  const std::pair<std::string, std::string> names[] = {
+      {"|0|", "0"}, {"|a b|", "a b"}, {"|let|", "let"}, {"|#b1|", "#b1"}};
+  for (const auto& [text, name] : names) {
+    EXPECT_EQ(Term::constructor(term(text)), NORVI_UNINTERPRETED_TERM) << text;
+    EXPECT_EQ(Term::Names::to_name(term(text)), name);
+  }
+  EXPECT_NE(term("(+ |0| 1)"), term("1"));
+  EXPECT_NE(term("(bvadd |#b1| #b1)"), term("#b0"));
+  EXPECT_EQ(term("(|let| 2)"), Term::application(term("|let|"), {term("2")}));
+}
+
 TEST_F(Parsing, QuantifiersBindFreshVariablesInTheirBodyOnly) {
   const term_t pair = term("(tuple (exists ((x Int) (x Bool)) (xor x p)) x)");
   EXPECT_EQ(Term::select(2, pair), term("x"));
@@ -168,7 +194,17 @@ TEST(TermFailures, MalformedTermsAreRejected) {
   }
   const std::pair<std::string, std::string> cases[] = {
       {"hello", "hello is not a declared symbol, nor a bitvector/rational/float constant"},
-      {"|%s@[|", "%s@[ is not a declared symbol, nor a bitvector/rational/float constant"},
+      {"|%s@[|", "|%s@[| is not a declared symbol, nor a bitvector/rational/float constant"},
+      {"|0|", "|0| is not a declared symbol, nor a bitvector/rational/float constant"},
+      {"(bvadd v |#b0001|)",
+       "|#b0001| is not a declared symbol, nor a bitvector/rational/float constant"},
+      {"\"5\"", "Norvi does not support string literals: \"5\""},
+      {"(\"f\" 1)", "Norvi does not support string literals: \"f\""},
+      {"(|let| ((x 1)) x)", "I doubt this is in the SMT2 language: (|let| ((x 1)) x)"},
+      {"(|_| bv5 4)", "I doubt this is in the SMT2 language: (|_| bv5 4)"},
+      {"(let ((\"x\" 1)) 2)", "not a good variable binding"},
+      {"((_ extract |1| 0) v)", "other: not an integer: |1|"},
+      {"(_ bv1 |4|)", "other: not an integer: |4|"},
       {"((_ extract 1 0) v v)", "I doubt this is in the SMT2 language: (_ extract 1 0)"},
       {"(let ((x 1) (y)) x)", "not a good variable binding"},
       {"(forall (x) true)", "not a good sorted variable"},
