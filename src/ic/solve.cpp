@@ -109,11 +109,15 @@ Goals solve_for_child(term_t var, const Goal& goal) {
   Utils::print("IC.solve", 6, "@[<2>getIC gave us %a@]@,", Term::pp, condition);
   const term_t value = inverse.value_or(hole->witness);
   const term_t side = Term::subst_term({{hole->witness, value}}, ExtTerm::to_term(hole->side));
-  if (Term::is_free(var, side))
-    return {{NORVI_EQ_TERM, hole->child, value, true, true, conditions_with(goal, condition, side),
-             std::nullopt}};
-  return {{NORVI_EQ_TERM, hole->child, value, true, true, conditions_with(goal, condition, side),
-           goal.rest, exact_if_first(goal, condition)}};
+  Goal next{NORVI_EQ_TERM, hole->child, value, true, true, conditions_with(goal, condition, side)};
+  // Where the variable is left in the side as well, the child's equation is not all it must meet.
+  if (Term::is_free(var, side)) {
+    next.rest = std::nullopt;
+  } else {
+    next.rest = goal.rest;
+    next.exact = exact_if_first(goal, condition);
+  }
+  return {std::move(next)};
 }
 
 Goals solve_aux(term_t var, const Goal& goal) {
