@@ -47,6 +47,12 @@ class Elimination : public testing::Test {
     return random() % 3 ? atom : Term::not1(atom);
   }
 
+  term_t random_formula(int size) {
+    Terms literals(size);
+    for (term_t& literal : literals) literal = random_literal();
+    return Term::andN(literals);
+  }
+
   std::mt19937 random{1};
   term_t a, x, y;
 };
@@ -55,9 +61,7 @@ class Elimination : public testing::Test {
 TEST_F(Elimination, ConditionsAlwaysHaveWitnessesAndResultsImplyTheFormula) {
   int with_conditions = 0;
   for (int round = 0; round < 1500; ++round) {
-    Terms literals(1 + round % 2);
-    for (term_t& literal : literals) literal = random_literal();
-    const term_t formula = Term::andN(literals);
+    const term_t formula = random_formula(1 + round % 2);
     const auto [result, conditions] = solve_all({x, y}, formula);
     if (conditions.empty() && round % 8 != 0) continue;
     with_conditions += !conditions.empty();
@@ -76,9 +80,7 @@ TEST_F(Elimination, ConditionsAlwaysHaveWitnessesAndResultsImplyTheFormula) {
 TEST_F(Elimination, ResultsWithoutConditionsOrVariablesAreExact) {
   int exact = 0;
   for (int round = 0; round < 1500; ++round) {
-    Terms literals(1 + round % 2);
-    for (term_t& literal : literals) literal = random_literal();
-    const term_t formula = Term::andN(literals);
+    const term_t formula = random_formula(1 + round % 2);
     const auto [result, conditions] = solve_all({x, y}, formula);
     if (!conditions.empty() || Term::is_free(x, result) || Term::is_free(y, result)) continue;
     ++exact;
