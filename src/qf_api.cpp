@@ -141,8 +141,10 @@ Candidates generalize_model(Logic logic, model_t* model, term_t formula, const T
 std::optional<term_t> project_exactly(Logic logic, term_t formula, const Terms& vars) {
   if (!inverts(logic)) return std::nullopt;
   const auto [result, conditions] = IC::solve_all(vars, formula);
+  // The elimination's library calls go unchecked, and a failed one leaves no term.
+  if (result <= 0 || !conditions.empty()) return std::nullopt;
   const auto mentions = [&](term_t var) { return Ext::Term::is_free(var, result); };
-  if (!conditions.empty() || std::ranges::any_of(vars, mentions)) return std::nullopt;
+  if (std::ranges::any_of(vars, mentions)) return std::nullopt;
   return result;
 }
 

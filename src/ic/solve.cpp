@@ -52,6 +52,11 @@ Continuation propose(Epsilon found, bool is_circular) {
   };
 }
 
+void drop_exactness(Goal& goal) {
+  goal.rest = std::nullopt;
+  goal.exact = std::nullopt;
+}
+
 /// The tables' conditions are exact, so the first one met on a path that has kept all of the
 /// literal, with the variable nowhere else, says all there is to say.
 std::optional<term_t> exact_if_first(const Goal& goal, term_t condition) {
@@ -78,10 +83,12 @@ Goals chain(term_t var, const Goal& goal, const std::vector<Candidate>& candidat
   for (const auto& [part, value, rest] : candidates) {
     const bool is_circular = Term::is_free(var, value);
     Goal next = with_sides(goal, part, value);
-    if (next.rest && !is_circular)
-      next.rest->insert(next.rest->end(), rest.begin(), rest.end());
+    // Below a witness, what the other parts say bounds the values the witness may take, which
+    // its condition did not know of.
+    if (is_circular || !next.rest || (!rest.empty() && !next.conditions.empty()))
+      drop_exactness(next);
     else
-      next.rest = std::nullopt;
+      next.rest->insert(next.rest->end(), rest.begin(), rest.end());
     (is_circular ? circular : goals).push_back(std::move(next));
   }
   goals.insert(goals.end(), circular.rbegin(), circular.rend());
@@ -112,7 +119,7 @@ Goals solve_for_child(term_t var, const Goal& goal) {
   Goal next{NORVI_EQ_TERM, hole->child, value, true, true, conditions_with(goal, condition, side)};
   // Where the variable is left in the side as well, the child's equation is not all it must meet.
   if (Term::is_free(var, side)) {
-    next.rest = std::nullopt;
+    drop_exactness(next);
   } else {
     next.rest = goal.rest;
     next.exact = exact_if_first(goal, condition);

@@ -238,4 +238,13 @@ TEST_F(Alternations, EndWhateverTheWidth) {
   }
 }
 
+// With y = 0 the remainder is 0, with y = 1 it is 1: no a serves both. The divisor takes only
+// multiples of 8, so the condition for a divisor of any value says nothing here.
+TEST_F(Alternations, ARestrictedPartIsNotSolvedAsAFreeOne) {
+  write("a.smt2",
+        "(set-logic BV)(declare-const a (_ BitVec 6))(assert (forall ((y (_ BitVec 6))) (exists "
+        "((x (_ BitVec 3))) (= (bvurem y (concat x #b000)) a))))(check-sat)");
+  EXPECT_EQ(run("a.smt2", "ulimit -t 30 &&").out, "unsat\n");
+}
+
 }  // namespace

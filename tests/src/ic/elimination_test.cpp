@@ -93,6 +93,29 @@ TEST_F(Elimination, ResultsWithoutConditionsOrVariablesAreExact) {
   EXPECT_GT(exact, 300);
 }
 
+// A side that takes fewer values than its width has, as a concatenation with zeros does, cannot
+// stand for a witness that takes them all.
+TEST_F(Elimination, APartThatCannotTakeEveryValueIsNoExactWitness) {
+  const auto wide = [] { return Term::new_uninterpreted(Ext::Type::bv(2 * kWidth)); };
+  const term_t s = wide(), t = wide();
+  const term_t zero = BV::bvconst_zero(kWidth);
+  for (const term_t part : {BV::bvconcat2(x, zero), BV::zero_extend(x, kWidth)}) {
+    for (const term_t side : {BV::bvdiv(s, part), BV::bvrem(s, part), BV::bvshl(s, part),
+                              BV::bvlshr(part, s), BV::bvmul(part, s)}) {
+      for (const term_t literal : {Term::eq(side, t), Term::not1(Term::eq(side, t)),
+                                   BV::bvge(side, t), BV::bvge(t, side)}) {
+        const auto [result, conditions] = solve_all({x}, literal);
+        if (!conditions.empty() || Term::is_free(x, result)) continue;
+        Terms instances;
+        for (int value = 0; value < 1 << kWidth; ++value)
+          instances.push_back(Term::subst_term({{x, number(value)}}, literal));
+        EXPECT_FALSE(is_satisfiable({Term::not1(Term::eq(result, Term::orN(instances)))}))
+            << Format::asprintf("%a", Term::pp, literal);
+      }
+    }
+  }
+}
+
 TEST_F(Elimination, EquationsOnSumsAndConcatenationsNeedNoCondition) {
   const term_t wide = Term::new_uninterpreted(Ext::Type::bv(2 * kWidth));
   const std::pair<term_t, term_t> equations[] = {
