@@ -18,9 +18,17 @@ bool is_simple_symbol(std::string_view name) {
   return !name.empty() && !is_digit(name.front()) && std::ranges::all_of(name, is_symbol_character);
 }
 
+// The reader also takes a signed number, such as -5 or -1/2, for the number it spells.
+bool spells_signed_number(std::string_view name) {
+  return name.size() > 1 && (name[0] == '-' || name[0] == '+') &&
+         (is_digit(name[1]) || name[1] == '.');
+}
+
 }  // namespace
 
-bool needs_bars(std::string_view name) { return !is_simple_symbol(name) || is_reserved(name); }
+bool needs_bars(std::string_view name) {
+  return !is_simple_symbol(name) || is_reserved(name) || spells_signed_number(name);
+}
 
 bool can_be_written(std::string_view name) { return name.find_first_of("|\\") == name.npos; }
 

@@ -8,11 +8,15 @@ namespace {
 TEST(Symbol, BarsExactlyWhereSmtLibNeedsThem) {
   for (const char* name :
        {"x", "trig1", "name1", "y!1", "x3", "tpure_5", "pure_x", "true", "not", "bvadd", "Int",
-        "a.b", "-1", ".5", "~!@$%^&*_-+=<>.?/", "letter", "Let", "par2"}) {
+        "a.b", "-", "-a", ".5", "~!@$%^&*_-+=<>.?/", "letter", "Let", "par2"}) {
     EXPECT_FALSE(needs_bars(name)) << name;
   }
   for (const char* name : {"",
                            "0",
+                           "-1",
+                           "+2",
+                           "-1/2",
+                           "-.5",
                            "1.5",
                            "2x",
                            "a b",

@@ -101,6 +101,8 @@ TEST(Commands, AQuotedSymbolIsANameAndAStringNoTerm) {
   expect_outcomes({
       {"(assert (> x |0|)) (check-sat) (echo after)",
        "|0| is not a declared symbol, nor a bitvector/rational/float constant"},
+      {"(assert (> x |-5|)) (check-sat) (echo after)",
+       "|-5| is not a declared symbol, nor a bitvector/rational/float constant"},
       {"(assert (< x \"5\")) (check-sat) (echo after)",
        "Norvi does not support string literals: \"5\""},
       {"(assert |true| (= |x| 4)) (check-sat) (get-value |x| x)", "sat\n4,\n4\n"},
