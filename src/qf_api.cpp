@@ -107,18 +107,32 @@ std::optional<term_t> project(model_t* model, term_t formula, const Terms& vars)
   return attempt([&] { return denum_elim(model, formula); });
 }
 
-// An elimination may guess wrongly, as when it splits an equation. Without side conditions that
-// shows at once: the result is false in the model, and would not exclude the parent's candidate.
+// The elimination's library calls go unchecked. One that fails, as a product of too high a degree
+// does, leaves no term: the next call that reads it throws, and otherwise the result holds it.
+std::optional<Candidate> eliminate(const Terms& vars, term_t formula) {
+  try {
+    Candidate eliminated = IC::solve_all(vars, formula);
+    if (eliminated.value != NULL_TERM && !std::ranges::count(eliminated.epsilons, NULL_TERM))
+      return eliminated;
+  } catch (const Ext::ErrorHandling::NorviException&) {
+  }
+  return std::nullopt;
+}
+
+// Without side conditions the result is equivalent to the formula with the eliminated variables
+// bound, so the model that satisfies the formula satisfies it too. Where it does not, the
+// elimination is broken, and so are the exact reasons that the game takes from it.
 std::optional<Candidates> invert(model_t* model, term_t formula, const Terms& ancestors,
                                  const Terms& vars) {
   Utils::print("generalize_model", 3, "@[<v2>Formula sent to IC is %a@]@,", Ext::Term::pp, formula);
-  const Candidate eliminated = IC::solve_all(vars, formula);
+  const std::optional<Candidate> eliminated = eliminate(vars, formula);
+  if (!eliminated) return std::nullopt;
   Utils::print("generalize_model", 3, "@[<v2>Formula returned by IC is %a@]@,", Ext::Term::pp,
-               eliminated.value);
-  if (eliminated.epsilons.empty() &&
-      !Checked::Model::formula_true_in_model(model, eliminated.value))
-    return std::nullopt;
-  return generalize_model(model, eliminated, ancestors, vars);
+               eliminated->value);
+  if (eliminated->epsilons.empty() &&
+      !Checked::Model::formula_true_in_model(model, eliminated->value))
+    throw Failure("An elimination without side conditions is false in the model it generalizes");
+  return generalize_model(model, *eliminated, ancestors, vars);
 }
 
 }  // namespace
@@ -136,16 +150,15 @@ Candidates generalize_model(Logic logic, model_t* model, term_t formula, const T
   return generalize_model(model, Candidate::return_(formula), ancestors, vars);
 }
 
-// Exact steps never guess, and those are the only ones that leave no side condition and none of
-// the variables behind.
+// The elimination's invariant: a result with no side condition and none of the variables is
+// equivalent to the formula with the variables bound.
 std::optional<term_t> project_exactly(Logic logic, term_t formula, const Terms& vars) {
   if (!inverts(logic)) return std::nullopt;
-  const auto [result, conditions] = IC::solve_all(vars, formula);
-  // The elimination's library calls go unchecked, and a failed one leaves no term.
-  if (result <= 0 || !conditions.empty()) return std::nullopt;
-  const auto mentions = [&](term_t var) { return Ext::Term::is_free(var, result); };
+  const std::optional<Candidate> eliminated = eliminate(vars, formula);
+  if (!eliminated || !eliminated->epsilons.empty()) return std::nullopt;
+  const auto mentions = [&](term_t var) { return Ext::Term::is_free(var, eliminated->value); };
   if (std::ranges::any_of(vars, mentions)) return std::nullopt;
-  return result;
+  return eliminated->value;
 }
 
 Candidates generalize_model(model_t* model, const Candidate& formula, const Terms& ancestors,

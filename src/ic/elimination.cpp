@@ -41,10 +41,9 @@ Terms replace(term_t var, term_t replacement, const Terms& terms) {
 
 // An exact condition on other variables still to go, as the disjunction over the amounts of a
 // shift is, would repeat them where their own literals cannot be solved for them any more.
-bool may_replace(term_t var, term_t exact, std::span<const term_t> later) {
+bool may_replace(term_t exact, std::span<const term_t> later) {
   const Ext::TermSet variables = Term::fv(exact);
-  return !variables.contains(var) &&
-         std::ranges::none_of(later, [&](term_t x) { return variables.contains(x); });
+  return std::ranges::none_of(later, [&](term_t x) { return variables.contains(x); });
 }
 
 Conjunction eliminate(Conjunction conjunction, term_t var, Occurrences& occurs,
@@ -71,7 +70,7 @@ Conjunction eliminate(Conjunction conjunction, term_t var, Occurrences& occurs,
       candidate = std::move(found);
   }
   if (const auto* epsilon = std::get_if<Epsilon>(&candidate)) {
-    if (epsilon->exact && may_replace(var, *epsilon->exact, later)) {
+    if (epsilon->exact && may_replace(*epsilon->exact, later)) {
       // The variable is in this literal alone, so the literal's solvability is all that matters.
       for (term_t& literal : literals)
         if (occurs(var, literal)) literal = *epsilon->exact;
@@ -115,7 +114,10 @@ Continuation solve_atom(term_t var, const High::Binary& atom, bool polarity) {
     throw Norvi2::Common::Assert_failure("src/ic/elimination", __LINE__, 0);
   }
   const auto along = [&](term_t uneval, term_t eval, bool uneval_left) {
-    return solve(var, {atom.constructor, ExtTerm::Term{uneval}, eval, uneval_left, polarity});
+    Goal goal{atom.constructor, ExtTerm::Term{uneval}, eval, uneval_left, polarity};
+    // A condition quantifies over the side alone, so it cannot say whether the two sides meet.
+    if (Term::is_free(var, eval)) goal.rest = std::nullopt;
+    return solve(var, std::move(goal));
   };
   Utils::print("solve_atom", 6, "@[<2>solve_atom %a with lhs = %a and rhs = %a@]@,",
                Norvi2::BaseTypes::pp_term_constructor, pred, Term::pp, lhs, Term::pp, rhs);

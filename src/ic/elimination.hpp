@@ -1,9 +1,18 @@
 // Eliminating variables from a conjunction by putting terms in their place.
 //
-// Any substitution gives a formula that implies the existential closure, so nothing here can make a
-// refutation wrong. The side conditions can: they are asserted for the whole check. Each therefore
-// has the form "condition implies literal" for a witness of its own, and mentions only older
-// witnesses besides, so that together they can be satisfied whatever the other variables are worth.
+// The game trusts this: a result with no side condition and none of the variables is equivalent to
+// the formula with the variables bound. Such a result comes of two kinds of step. One puts a term
+// for a variable where a literal says that the variable equals it, and keeps that literal, so
+// nothing is lost. The other replaces the one literal that holds the variable by a condition under
+// which that literal has a solution and nowhere else, which the tables give. A table's condition
+// speaks of some value for the part of the literal that holds the variable, so it is taken only
+// where that part takes every value as the variable does. Every other step leaves a side condition
+// or the variable behind.
+//
+// With side conditions a result only implies the formula with the variables bound. The conditions
+// are asserted for the whole check, so each has the form "condition implies literal" for a witness
+// of its own, and mentions only older witnesses besides, so that together they can be satisfied
+// whatever the other variables are worth.
 #pragma once
 
 #include "ic/outcome.hpp"

@@ -84,8 +84,10 @@ Goals chain(term_t var, const Goal& goal, const std::vector<Candidate>& candidat
     const bool is_circular = Term::is_free(var, value);
     Goal next = with_sides(goal, part, value);
     // Below a witness, what the other parts say bounds the values the witness may take, which
-    // its condition did not know of.
-    if (is_circular || !next.rest || (!rest.empty() && !next.conditions.empty()))
+    // its condition did not know of. Where they hold the variable too, they are no rest.
+    const auto names_var = [&](term_t t) { return Term::is_free(var, t); };
+    if (is_circular || !next.rest || (!rest.empty() && !next.conditions.empty()) ||
+        std::ranges::any_of(rest, names_var))
       drop_exactness(next);
     else
       next.rest->insert(next.rest->end(), rest.begin(), rest.end());

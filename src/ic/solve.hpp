@@ -16,12 +16,12 @@ struct Goal {
   bool polarity;
   /// Gathered on the way down, the newest first.
   Terms conditions = {};
-  /// What the literal says beside the goal, free of the variable, if the two together say exactly
-  /// what it does: the other blocks of a concatenation, say. Unknown once the variable occurs
-  /// twice.
+  /// What the literal says beside the goal, if the two together say exactly what it does: the
+  /// other blocks of a concatenation, say. Free of the variable: it is unknown once the variable is
+  /// met anywhere but in the goal's side.
   std::optional<Terms> rest = Terms{};
-  /// The one condition gathered, with the rest, if it holds exactly when the literal has a
-  /// solution.
+  /// The one condition gathered, with the rest, if together they hold exactly when the literal has
+  /// a solution. Free of the variable, as the rest is.
   std::optional<term_t> exact = {};
 };
 

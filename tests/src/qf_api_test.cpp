@@ -92,5 +92,21 @@ TEST_F(Generalization, AFailedProjectionFallsBackOnSubstitution) {
             terms("(> 1 u)"));
 }
 
+// A product of too high a degree is a failed library call deep in a row of the tables.
+TEST_F(Generalization, AFailedEliminationFallsBackOnSubstitution) {
+  using BV = Term::BV;
+  const Terms words = declare("x y", Ext::Type::bv(4));
+  const term_t x = words[0], y = words[1];
+  const term_t s = BV::bvpower(y, (1u << 29) + 1), t = BV::bvpower(y, 1u << 29);
+  const term_t formula = Term::eq(BV::bvdiv(x, s), t);
+  const auto list =
+      QF_API::generalize_model(Logic::BV, model_of("(= x y #x3)").get(), formula, {y}, {x});
+  Terms result;
+  for (const auto& [candidate, cost] : LazyList::extract(9, list))
+    result.push_back(candidate.value);
+  EXPECT_EQ(result, (Terms{Term::subst_term({{x, BV::bvconst_int(4, 3)}}, formula),
+                           Term::subst_term({{x, y}}, formula)}));
+}
+
 }  // namespace
 }  // namespace qe

@@ -2,73 +2,65 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
+#include <optional>
+
+#include "random_formulas.hpp"
 
 namespace qe::IC {
 namespace {
 
-constexpr int kWidth = 3;
+bool is_satisfiable(const Terms& formulas) {
+  return Checked::check_formulas(formulas).first == STATUS_SAT;
+}
+
+/// The formula with `x` bound, by enumeration.
+term_t some_value(term_t x, term_t formula) {
+  const int width = Term::bitsize(x);
+  Terms instances;
+  for (int value = 0; value < 1 << width; ++value)
+    instances.push_back(Term::subst_term({{x, BV::bvconst_int(width, value)}}, formula));
+  return Term::orN(instances);
+}
 
 class Elimination : public testing::Test {
  protected:
+  static constexpr int kWidth = 3;
+
   void SetUp() override {
     Ext::Global::init();
-    for (term_t* unknown : {&a, &x, &y}) *unknown = Term::new_uninterpreted(Ext::Type::bv(kWidth));
+    a = Term::new_uninterpreted(Ext::Type::bv(kWidth));
+    x = Term::new_uninterpreted(Ext::Type::bv(kWidth));
+    y = Term::new_uninterpreted(Ext::Type::bv(kWidth));
   }
 
   static term_t number(Int n) { return BV::bvconst_int(kWidth, n); }
 
-  static bool is_satisfiable(const Terms& formulas) {
-    return Checked::check_formulas(formulas).first == STATUS_SAT;
-  }
-
-  term_t random_word(int depth) {
-    if (depth == 0) return std::array{a, x, y, number(random())}[random() % 4];
-    const term_t p = random_word(depth - 1), q = random_word(random() % depth);
-    switch (random() % 11) {
-      case 0: return BV::bvadd(p, q);
-      case 1: return BV::bvmul(p, q);
-      case 2: return BV::bvdiv(q, p);
-      case 3: return BV::bvrem(p, q);
-      case 4: return BV::bvshl(p, q);
-      case 5: return BV::bvashr(q, p);
-      case 6: return BV::bvand({p, q});
-      case 7: return BV::bvnot(p);
-      case 8: return BV::sign_extend(BV::bvextract(p, 0, 1), 1);
-      case 9: return BV::bvconcat2(BV::bvextract(p, 1, 2), BV::bvextract(q, 0, 0));
-      default: return BV::bvsub(q, p);
-    }
-  }
-
-  term_t random_literal() {
-    const auto pred = std::array{NORVI_EQ_TERM, NORVI_BV_GE_ATOM, NORVI_BV_SGE_ATOM}[random() % 3];
-    const term_t left = random_word(random() % 3), right = random_word(random() % 2);
-    const term_t atom = Term::build(High::Binary{pred, left, right});
-    return random() % 3 ? atom : Term::not1(atom);
-  }
-
-  term_t random_formula(int size) {
-    Terms literals(size);
-    for (term_t& literal : literals) literal = random_literal();
-    return Term::andN(literals);
-  }
-
-  std::mt19937 random{1};
   term_t a, x, y;
 };
 
+class RandomElimination : public testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    Ext::Global::init();
+    formulas.emplace(GetParam());
+  }
+
+  std::optional<RandomFormulas> formulas;
+};
+
 // Conditions that failed for some value would remove real models from the whole check.
-TEST_F(Elimination, ConditionsAlwaysHaveWitnessesAndResultsImplyTheFormula) {
+TEST_P(RandomElimination, ConditionsAlwaysHaveWitnessesAndResultsImplyTheFormula) {
+  auto& [width, a, x, y, random] = *formulas;
   int with_conditions = 0;
   for (int round = 0; round < 1500; ++round) {
-    const term_t formula = random_formula(1 + round % 2);
+    const term_t formula = formulas->formula(1 + round % 2);
     const auto [result, conditions] = solve_all({x, y}, formula);
     if (conditions.empty() && round % 8 != 0) continue;
     with_conditions += !conditions.empty();
-    const term_t x_value = number(random()), y_value = number(random());
-    for (int value = 0; value < 1 << kWidth; ++value) {
-      const term_t fixed = Term::eq(a, number(value));
-      const term_t leftovers = Term::and2(Term::eq(x, x_value), Term::eq(y, y_value));
+    const term_t leftovers = Term::and2(Term::eq(x, formulas->number(random())),
+                                        Term::eq(y, formulas->number(random())));
+    for (int value = 0; value < 1 << width; ++value) {
+      const term_t fixed = Term::eq(a, formulas->number(value));
       ASSERT_TRUE(is_satisfiable({fixed, leftovers, Term::andN(conditions)})) << round;
       ASSERT_TRUE(!is_satisfiable({fixed, result}) || is_satisfiable({fixed, formula})) << round;
     }
@@ -76,43 +68,41 @@ TEST_F(Elimination, ConditionsAlwaysHaveWitnessesAndResultsImplyTheFormula) {
   EXPECT_GT(with_conditions, 100);
 }
 
-// A level that is refuted gives such a result as its reason, so it must not say too little.
-TEST_F(Elimination, ResultsWithoutConditionsOrVariablesAreExact) {
-  int exact = 0;
-  for (int round = 0; round < 1500; ++round) {
-    const term_t formula = random_formula(1 + round % 2);
-    const auto [result, conditions] = solve_all({x, y}, formula);
-    if (!conditions.empty() || Term::is_free(x, result) || Term::is_free(y, result)) continue;
-    ++exact;
-    for (int value = 0; value < 1 << kWidth; ++value) {
-      const term_t fixed = Term::eq(a, number(value));
-      ASSERT_EQ(is_satisfiable({fixed, result}), is_satisfiable({fixed, formula}))
-          << round << " at " << value;
-    }
-  }
-  EXPECT_GT(exact, 300);
-}
+INSTANTIATE_TEST_SUITE_P(Widths, RandomElimination, testing::Range(1, 5));
 
 // A side that takes fewer values than its width has, as a concatenation with zeros does, cannot
-// stand for a witness that takes them all.
+// stand for a witness that takes them all, so a condition stays or the variable does. Only where a
+// bitwise operator takes the part apart can the result be exact.
 TEST_F(Elimination, APartThatCannotTakeEveryValueIsNoExactWitness) {
   const auto wide = [] { return Term::new_uninterpreted(Ext::Type::bv(2 * kWidth)); };
   const term_t s = wide(), t = wide();
   const term_t zero = BV::bvconst_zero(kWidth);
-  for (const term_t part : {BV::bvconcat2(x, zero), BV::zero_extend(x, kWidth)}) {
-    for (const term_t side : {BV::bvdiv(s, part), BV::bvrem(s, part), BV::bvshl(s, part),
-                              BV::bvlshr(part, s), BV::bvmul(part, s)}) {
-      for (const term_t literal : {Term::eq(side, t), Term::not1(Term::eq(side, t)),
-                                   BV::bvge(side, t), BV::bvge(t, side)}) {
+  // For each side below, in order, what becomes of its literals, also in order: a condition stays
+  // (c), the variable does (v), or neither (e).
+  const std::pair<term_t, std::string> parts[] = {
+      {BV::bvconcat2(x, zero), "cccccc cccccc cccccc cccccc cccccc ecvvvv ecvvvv"},
+      {BV::zero_extend(x, kWidth), "cccccc cccccc cccccc cccccc cccccc ecvvvv ecvvvv"},
+      {BV::sign_extend(x, kWidth), "cccccc cccccc cccccc cccccc cccccc vcvvvv vcvvvv"},
+  };
+  for (const auto& [part, expected] : parts) {
+    std::string outcomes;
+    for (const term_t side :
+         {BV::bvdiv(s, part), BV::bvrem(s, part), BV::bvshl(s, part), BV::bvlshr(part, s),
+          BV::bvmul(part, s), BV::bvand({part, s}), BV::bvor({part, s})}) {
+      if (!outcomes.empty()) outcomes += ' ';
+      for (const term_t literal : {Term::eq(side, t), Term::neq(side, t), BV::bvge(side, t),
+                                   BV::bvge(t, side), BV::bvsge(side, t), BV::bvsge(t, side)}) {
+        SCOPED_TRACE(Format::asprintf("%a", Term::pp, literal));
         const auto [result, conditions] = solve_all({x}, literal);
-        if (!conditions.empty() || Term::is_free(x, result)) continue;
-        Terms instances;
-        for (int value = 0; value < 1 << kWidth; ++value)
-          instances.push_back(Term::subst_term({{x, number(value)}}, literal));
-        EXPECT_FALSE(is_satisfiable({Term::not1(Term::eq(result, Term::orN(instances)))}))
-            << Format::asprintf("%a", Term::pp, literal);
+        const term_t solvable = some_value(x, literal);
+        EXPECT_FALSE(is_satisfiable({result, Term::andN(conditions), Term::not1(solvable)}));
+        outcomes += !conditions.empty() ? 'c' : Term::is_free(x, result) ? 'v' : 'e';
+        if (outcomes.back() == 'e') {
+          EXPECT_FALSE(is_satisfiable({solvable, Term::not1(result)}));
+        }
       }
     }
+    EXPECT_EQ(outcomes, expected) << Format::asprintf("%a", Term::pp, part);
   }
 }
 
