@@ -32,6 +32,10 @@ struct Shape {
   std::string name;
   std::function<std::string(Width)> text;
   std::function<Word(Width, Word x, Word y)> value;
+  // At 32 and 64 bits alike, for each form in order: sat (s) or unsat (u). Judged once by two other
+  // solvers, and where both ran out of time, by hand: a = 1 for "x urem y != a", and a = ~0 for
+  // "y udiv x = a", with x = 0.
+  std::string wide_answers;
   // The width of a, if it is not that of x and y.
   bool is_half = false;
 };
@@ -48,27 +52,37 @@ Word ashr(Width w, Word s, Word t) {
 std::vector<Shape> shapes() {
   const auto fixed = [](std::string text) { return [text](Width) { return text; }; };
   return {
-      {"x", fixed("x"), [](Width, Word x, Word) { return x; }},
-      {"y udiv x", fixed("(bvudiv y x)"), [](Width w, Word x, Word y) { return udiv(w, y, x); }},
-      {"x udiv y", fixed("(bvudiv x y)"), [](Width w, Word x, Word y) { return udiv(w, x, y); }},
-      {"y urem x", fixed("(bvurem y x)"), [](Width, Word x, Word y) { return urem(y, x); }},
-      {"x urem y", fixed("(bvurem x y)"), [](Width, Word x, Word y) { return urem(x, y); }},
-      {"y shl x", fixed("(bvshl y x)"), [](Width w, Word x, Word y) { return shl(w, y, x); }},
-      {"x shl y", fixed("(bvshl x y)"), [](Width w, Word x, Word y) { return shl(w, x, y); }},
-      {"y lshr x", fixed("(bvlshr y x)"), [](Width w, Word x, Word y) { return lshr(w, y, x); }},
-      {"x lshr y", fixed("(bvlshr x y)"), [](Width w, Word x, Word y) { return lshr(w, x, y); }},
-      {"y ashr x", fixed("(bvashr y x)"), [](Width w, Word x, Word y) { return ashr(w, y, x); }},
-      {"x ashr y", fixed("(bvashr x y)"), [](Width w, Word x, Word y) { return ashr(w, x, y); }},
+      {"x", fixed("x"), [](Width, Word x, Word) { return x; }, "ssssssssss"},
+      {"y udiv x", fixed("(bvudiv y x)"), [](Width w, Word x, Word y) { return udiv(w, y, x); },
+       "ssssssssss"},
+      {"x udiv y", fixed("(bvudiv x y)"), [](Width w, Word x, Word y) { return udiv(w, x, y); },
+       "ussussssss"},
+      {"y urem x", fixed("(bvurem y x)"), [](Width, Word x, Word y) { return urem(y, x); },
+       "sssssussss"},
+      {"x urem y", fixed("(bvurem x y)"), [](Width, Word x, Word y) { return urem(x, y); },
+       "sssssussss"},
+      {"y shl x", fixed("(bvshl y x)"), [](Width w, Word x, Word y) { return shl(w, y, x); },
+       "sssssussss"},
+      {"x shl y", fixed("(bvshl x y)"), [](Width w, Word x, Word y) { return shl(w, x, y); },
+       "sssssussss"},
+      {"y lshr x", fixed("(bvlshr y x)"), [](Width w, Word x, Word y) { return lshr(w, y, x); },
+       "sssssussss"},
+      {"x lshr y", fixed("(bvlshr x y)"), [](Width w, Word x, Word y) { return lshr(w, x, y); },
+       "sssssussss"},
+      {"y ashr x", fixed("(bvashr y x)"), [](Width w, Word x, Word y) { return ashr(w, y, x); },
+       "ussusussss"},
+      {"x ashr y", fixed("(bvashr x y)"), [](Width w, Word x, Word y) { return ashr(w, x, y); },
+       "ssssssssss"},
       {"3 mul x",
        [](Width w) {
          return "(bvmul (_ bv" + std::to_string(3 & w.mask()) + " " + std::to_string(w.bits) +
                 ") x)";
        },
-       [](Width w, Word x, Word) { return (3 * x) & w.mask(); }},
+       [](Width w, Word x, Word) { return (3 * x) & w.mask(); }, "ssssssssss"},
       {"slice", [](Width w) { return "((_ extract " + std::to_string(w.half() - 1) + " 0) x)"; },
-       [](Width w, Word x, Word) { return x & Width{w.half()}.mask(); }, true},
-      {"x and y", fixed("(bvand x y)"), [](Width, Word x, Word y) { return x & y; }},
-      {"x or y", fixed("(bvor x y)"), [](Width, Word x, Word y) { return x | y; }},
+       [](Width w, Word x, Word) { return x & Width{w.half()}.mask(); }, "ssssssssss", true},
+      {"x and y", fixed("(bvand x y)"), [](Width, Word x, Word y) { return x & y; }, "sssssussss"},
+      {"x or y", fixed("(bvor x y)"), [](Width, Word x, Word y) { return x | y; }, "sssussssss"},
       {"concat",
        [](Width w) {
          return "(concat ((_ extract " + std::to_string(w.half() - 1) + " 0) x) ((_ extract " +
@@ -77,7 +91,8 @@ std::vector<Shape> shapes() {
        [](Width w, Word x, Word y) {
          const int low = w.bits - w.half();
          return ((x & Width{w.half()}.mask()) << low) | lshr(w, y, w.half());
-       }},
+       },
+       "usssssssss"},
   };
 }
 
@@ -116,6 +131,9 @@ bool enumerates(const Shape& shape, const Form& form) {
 struct Entry {
   const Shape& shape;
   const Form& form;
+  size_t index;
+
+  std::string wide_answer() const { return shape.wide_answers.at(index) == 's' ? "sat" : "unsat"; }
 
   std::string name() const { return form.name + " with u = " + shape.name; }
 
@@ -153,7 +171,7 @@ std::vector<Entry> entries() {
   static const std::vector<Form> all_forms = forms();
   std::vector<Entry> result;
   for (const Shape& shape : all_shapes)
-    for (const Form& form : all_forms) result.push_back({shape, form});
+    for (size_t i = 0; i < all_forms.size(); ++i) result.push_back({shape, all_forms[i], i});
   return result;
 }
 
@@ -179,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(SmallWidths, Inversion, testing::Range(1, 5));
 class WideInversion : public Program, public testing::WithParamInterface<int> {};
 
 // Counted in the checks of the trace, which values would take billions of.
-TEST_P(WideInversion, EndsInAFewChecks) {
+TEST_P(WideInversion, AnswersRightlyInAFewChecks) {
   const Width w{GetParam()};
   std::filesystem::create_directories(directory_ / "good");
   for (const Entry& entry : entries()) {
@@ -190,7 +208,8 @@ TEST_P(WideInversion, EndsInAFewChecks) {
     // A game that walks through values must fail here, and soon.
     const Outcome outcome = run("a.smt2 -filedump .", "ulimit -t 30 &&");
     ASSERT_EQ(outcome.status, 0) << entry.name() << "\n" << outcome.err;
-    EXPECT_TRUE(outcome.out.starts_with("sat\n") || outcome.out.starts_with("unsat\n"));
+    EXPECT_TRUE(outcome.out.starts_with(entry.wide_answer() + "\n")) << entry.name() << "\n"
+                                                                     << outcome.out;
     const std::string trace = read("good/a.trace.smt2");
     int checks = 0;
     for (size_t at = trace.find("(check-sat"); at != std::string::npos;
