@@ -45,7 +45,7 @@ testing::AssertionResult is_exact(term_t formula, const Terms& vars) {
 class ExactProjection : public WithTerms, public testing::WithParamInterface<int> {
  protected:
   const int width_ = GetParam();
-  const std::string sort_ = "(_ BitVec " + std::to_string(width_) + ")";
+  // The variables are x, y and p, and the rest parameters.
   const Terms words_ = declare("x y a b c", Ext::Type::bv(width_));
   const Terms wide_ = declare("wide", Ext::Type::bv(2 * width_));
   const Terms booleans_ = declare("p q", Ext::Type::bool_());
@@ -112,7 +112,7 @@ TEST_P(ExactProjection, ConditionsInPlaceOfLiteralsAreExact) {
   for (const std::string& side : sides) {
     for (std::string text : forms) {
       text.replace(text.find('U'), 1, side);
-      EXPECT_TRUE(is_exact(formula(text), {words_[0]})) << text;
+      EXPECT_TRUE(is_exact(formula(text), terms("x"))) << text;
     }
   }
   const std::string ways_down[] = {
@@ -125,7 +125,7 @@ TEST_P(ExactProjection, ConditionsInPlaceOfLiteralsAreExact) {
       "(bvslt (bvshl b (bvsub a x)) c)",
   };
   for (const std::string& text : ways_down)
-    EXPECT_TRUE(is_exact(formula(text), {words_[0]})) << text;
+    EXPECT_TRUE(is_exact(formula(text), terms("x"))) << text;
   EXPECT_TRUE(is_exact(formula("(and (= x (bvadd y a)) (bvult (bvudiv b x) a))"), terms("x y")));
 }
 

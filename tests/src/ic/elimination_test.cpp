@@ -50,17 +50,17 @@ class RandomElimination : public testing::TestWithParam<int> {
 
 // Conditions that failed for some value would remove real models from the whole check.
 TEST_P(RandomElimination, ConditionsAlwaysHaveWitnessesAndResultsImplyTheFormula) {
-  auto& [width, a, x, y, random] = *formulas;
+  RandomFormulas& random = *formulas;
   int with_conditions = 0;
   for (int round = 0; round < 1500; ++round) {
-    const term_t formula = formulas->formula(1 + round % 2);
-    const auto [result, conditions] = solve_all({x, y}, formula);
+    const term_t formula = random.formula(1 + round % 2);
+    const auto [result, conditions] = solve_all({random.x, random.y}, formula);
     if (conditions.empty() && round % 8 != 0) continue;
     with_conditions += !conditions.empty();
-    const term_t leftovers = Term::and2(Term::eq(x, formulas->number(random())),
-                                        Term::eq(y, formulas->number(random())));
-    for (int value = 0; value < 1 << width; ++value) {
-      const term_t fixed = Term::eq(a, formulas->number(value));
+    const term_t leftovers = Term::and2(Term::eq(random.x, random.any_number()),
+                                        Term::eq(random.y, random.any_number()));
+    for (int value = 0; value < 1 << random.width; ++value) {
+      const term_t fixed = Term::eq(random.a, random.number(value));
       ASSERT_TRUE(is_satisfiable({fixed, leftovers, Term::andN(conditions)})) << round;
       ASSERT_TRUE(!is_satisfiable({fixed, result}) || is_satisfiable({fixed, formula})) << round;
     }
