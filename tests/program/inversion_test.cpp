@@ -118,10 +118,11 @@ std::vector<Form> forms() {
   };
 }
 
-// A condition that the outer level cannot take apart in its turn: y occurs in it more than once
-// (in the quotient and in the shifts by x), or a concatenation is compared by order, for which no
-// table has a row. These go through values.
-bool enumerates(const Shape& shape, const Form& form) {
+// Games that take more than a few checks. Where y occurs more than once in the inner level's
+// condition, the outer level takes many: for the shift by x a number that grows with the width
+// (some 200 and 550 at 64 bits), and for the quotient by x few but slow ones (22, and 25 s, at 64
+// bits). A concatenation compared by order has no row, and goes through the values of its half.
+bool is_long_game(const Shape& shape, const Form& form) {
   if (shape.name == "y udiv x") return form.name == "u = a";
   if (shape.name == "y ashr x") return form.name == "u <u a" || form.name == "a >=u u";
   if (shape.name == "concat") return form.name == "u <u a" || form.name == "a >=u u";
@@ -201,7 +202,7 @@ TEST_P(WideInversion, AnswersRightlyInAFewChecks) {
   const Width w{GetParam()};
   std::filesystem::create_directories(directory_ / "good");
   for (const Entry& entry : entries()) {
-    if (enumerates(entry.shape, entry.form)) continue;
+    if (is_long_game(entry.shape, entry.form)) continue;
     const std::string script = "(set-logic BV)" + entry.declaration(w, "a") + "(assert " +
                                entry.claim(w, "a") + ")(check-sat)";
     write("a.smt2", script);
