@@ -85,6 +85,20 @@ TEST_F(Answers, ACandidateThatEvadesItsRefutationIsRefutedByValues) {
             "unsat\n");
 }
 
+// Solving for x multiplies y to the power 2^29 + 1 by y to the power 2^29, past the library's
+// degree. With y = 2 both are zero at 4 bits, and a quotient by zero is never zero.
+TEST_F(Answers, AProductPastTheLibrarysDegreeLeavesTheVariableToValues) {
+  std::string squares = "(let ((q0 y)) ";
+  for (int i = 1; i <= 29; ++i)
+    squares += "(let ((q" + std::to_string(i) + " (bvmul q" + std::to_string(i - 1) + " q" +
+               std::to_string(i - 1) + "))) ";
+  EXPECT_EQ(
+      answers("(set-logic BV) (assert (forall ((y (_ BitVec 4))) (exists ((x (_ BitVec 4))) " +
+              squares + "(= (bvudiv x (bvmul q29 y)) q29)" + std::string(30, ')') +
+              "))) (check-sat)"),
+      "unsat\n");
+}
+
 TEST_F(Answers, DepthAndSharingAreNoObstacle) {
   const auto answer = [&](const std::string& formula) {
     return answers("(set-logic LRA) (declare-const a Real) (declare-const p Bool) (assert " +
