@@ -120,8 +120,8 @@ std::optional<Candidate> eliminate(const Terms& vars, term_t formula) {
 }
 
 // Without side conditions the result is equivalent to the formula with the eliminated variables
-// bound, so the model that satisfies the formula satisfies it too. Where it does not, the
-// elimination is broken, and so are the exact reasons that the game takes from it.
+// bound, so the model that satisfies the formula satisfies it too. Where it does not, the formula
+// is false in its own model or the elimination is broken, and the game's exact reasons with it.
 std::optional<Candidates> invert(model_t* model, term_t formula, const Terms& ancestors,
                                  const Terms& vars) {
   Utils::print("generalize_model", 3, "@[<v2>Formula sent to IC is %a@]@,", Ext::Term::pp, formula);
