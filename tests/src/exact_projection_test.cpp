@@ -2,6 +2,7 @@
 // little. Each one found is compared with the formula's instances for every value of the variables.
 #include <optional>
 
+#include "ic/enumeration.hpp"
 #include "ic/random_formulas.hpp"
 #include "qe/qf_api.hpp"
 #include "terms.hpp"
@@ -12,27 +13,8 @@ namespace {
 using Term = Ext::Term;
 using BV = Term::BV;
 
-bool is_satisfiable(const Terms& formulas) {
-  return Checked::check_formulas(formulas).first == STATUS_SAT;
-}
-
-/// The formula with `vars` bound, by enumeration.
-term_t some_value(const Terms& vars, term_t formula) {
-  Terms instances{formula};
-  for (term_t var : vars) {
-    Terms values{Term::true0(), Term::false0()};
-    if (!Term::is_bool(var)) {
-      values.clear();
-      for (int n = 0; n < 1 << Term::bitsize(var); ++n)
-        values.push_back(BV::bvconst_int(Term::bitsize(var), n));
-    }
-    Terms bound;
-    for (term_t instance : instances)
-      for (term_t value : values) bound.push_back(Term::subst_term({{var, value}}, instance));
-    instances = std::move(bound);
-  }
-  return Term::orN(instances);
-}
+using IC::is_satisfiable;
+using IC::some_value;
 
 testing::AssertionResult is_exact(term_t formula, const Terms& vars) {
   const std::optional<term_t> result = QF_API::project_exactly(Logic::BV, formula, vars);

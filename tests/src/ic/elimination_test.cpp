@@ -2,25 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
+#include "enumeration.hpp"
 #include "random_formulas.hpp"
 
 namespace qe::IC {
 namespace {
-
-bool is_satisfiable(const Terms& formulas) {
-  return Checked::check_formulas(formulas).first == STATUS_SAT;
-}
-
-/// The formula with `x` bound, by enumeration.
-term_t some_value(term_t x, term_t formula) {
-  const int width = Term::bitsize(x);
-  Terms instances;
-  for (int value = 0; value < 1 << width; ++value)
-    instances.push_back(Term::subst_term({{x, BV::bvconst_int(width, value)}}, formula));
-  return Term::orN(instances);
-}
 
 class Elimination : public testing::Test {
  protected:
@@ -40,17 +26,12 @@ class Elimination : public testing::Test {
 
 class RandomElimination : public testing::TestWithParam<int> {
  protected:
-  void SetUp() override {
-    Ext::Global::init();
-    formulas.emplace(GetParam());
-  }
-
-  std::optional<RandomFormulas> formulas;
+  void SetUp() override { Ext::Global::init(); }
 };
 
 // Conditions that failed for some value would remove real models from the whole check.
 TEST_P(RandomElimination, ConditionsAlwaysHaveWitnessesAndResultsImplyTheFormula) {
-  RandomFormulas& random = *formulas;
+  RandomFormulas random(GetParam());
   int with_conditions = 0;
   for (int round = 0; round < 1500; ++round) {
     const term_t formula = random.formula(1 + round % 2);
@@ -94,7 +75,7 @@ TEST_F(Elimination, APartThatCannotTakeEveryValueIsNoExactWitness) {
                                    BV::bvge(t, side), BV::bvsge(side, t), BV::bvsge(t, side)}) {
         SCOPED_TRACE(Format::asprintf("%a", Term::pp, literal));
         const auto [result, conditions] = solve_all({x}, literal);
-        const term_t solvable = some_value(x, literal);
+        const term_t solvable = some_value({x}, literal);
         EXPECT_FALSE(is_satisfiable({result, Term::andN(conditions), Term::not1(solvable)}));
         outcomes += !conditions.empty() ? 'c' : Term::is_free(x, result) ? 'v' : 'e';
         if (outcomes.back() == 'e') {
