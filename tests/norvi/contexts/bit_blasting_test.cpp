@@ -23,6 +23,13 @@ Terms every_operation(term_t a, term_t b) {
   for (auto indexed : {norvi_rotate_left, norvi_ashift_right, norvi_sign_extend})
     results.push_back(indexed(a, 1));
   for (uint32_t exponent : {3, 77}) results.push_back(norvi_bvpower(norvi_bvadd(a, b), exponent));
+  // The multiplier takes a repeated top wire, an extension's or a constant's, as one row.
+  const term_t extended = norvi_sign_extend(a, 2);
+  for (term_t other : {norvi_sign_extend(b, 2), norvi_zero_extend(b, 2),
+                       norvi_bvconcat2(norvi_bvconst_int32(2, -1), b),
+                       norvi_bvconcat2(b, norvi_bvconst_int32(2, 1))})
+    results.push_back(norvi_bvmul(extended, other));
+  results.push_back(norvi_bvsquare(extended));
   const Terms three{a, b, norvi_bvmul(a, b)};
   return results + Terms{norvi_distinct(3, three.data()), norvi_ite(norvi_bitextract(b, 0), a, b)};
 }

@@ -67,6 +67,19 @@ Wires shift_right(Circuit& c, Wires a, const Wires& amount, Wire fill) {
   return choose(c, too_far, Wires(a.size(), fill), a);
 }
 
+/// Where the top wires of a word begin to be one repeated wire, as in an extension. From k up they
+/// are worth 2^k + ... + 2^(n-1) times that wire, which is -2^k modulo 2^n: so a multiplier
+/// subtracts one row for them in place of adding n - k.
+size_t top_run(const Wires& a) {
+  size_t top = a.size() - 1;
+  while (top > 0 && a[top - 1] == a.back()) --top;
+  return top;
+}
+
+size_t rows(const Wires& a) {
+  return std::count_if(a.begin(), a.begin() + top_run(a) + 1, [](Wire w) { return w != kLow; });
+}
+
 Wires reversed(Wires a) {
   std::ranges::reverse(a);
   return a;
@@ -108,14 +121,16 @@ Wires add(Circuit& c, Wires a, const Wires& b, Wire carry) {
 }
 
 Wires multiply(Circuit& c, const Wires& a, const Wires& b) {
-  // A row for each wire of b, so let b be the one with more zeros.
-  if (std::ranges::count(a, kLow) > std::ranges::count(b, kLow)) return multiply(c, b, a);
+  // A row for each wire of b up to its top run, so let b be the one with fewer.
+  if (rows(a) < rows(b)) return multiply(c, b, a);
+  const size_t top = top_run(b);
   Wires product(a.size(), kLow), row;
-  for (size_t i = 0; i < b.size(); ++i) {
+  for (size_t i = 0; i <= top; ++i) {
     if (b[i] == kLow) continue;
     row.resize(a.size() - i);
     for (size_t j = 0; j < row.size(); ++j) row[j] = c.and_(a[j], b[i]);
-    add_into(c, std::span(product).subspan(i), row, kLow);
+    const std::span<Wire> part = std::span(product).subspan(i);
+    i < top ? add_into(c, part, row, kLow) : add_into(c, part, complement(row), kHigh);
   }
   return product;
 }
