@@ -14,9 +14,7 @@ class Elimination : public testing::Test {
 
   void SetUp() override {
     Ext::Global::init();
-    a = Term::new_uninterpreted(Ext::Type::bv(kWidth));
-    x = Term::new_uninterpreted(Ext::Type::bv(kWidth));
-    y = Term::new_uninterpreted(Ext::Type::bv(kWidth));
+    for (term_t* unknown : {&a, &x, &y}) *unknown = Term::new_uninterpreted(Ext::Type::bv(kWidth));
   }
 
   static term_t number(Int n) { return BV::bvconst_int(kWidth, n); }
