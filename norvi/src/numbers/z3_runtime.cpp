@@ -30,6 +30,18 @@ void reserve_huge_pages() {
   std::free(block);
 }
 
+/// In Z3 4.8.12, once the last search of a context that held arithmetic is taken apart (its solver
+/// deleted, or reset and not checked again), the next solver of that context crawls on linear
+/// equalities that a new context solves at once, and with the older arithmetic it gives up on
+/// them. Engines come and go with contexts, so without this the hundredth problem of a process
+/// could take minutes where the first took milliseconds. While one search that has run is alive,
+/// none of that happens, so one is made here and kept as long as the context.
+void keep_a_search_alive(Z3_context context) {
+  const Z3_solver solver = Z3_mk_simple_solver(context);
+  Z3_solver_inc_ref(context, solver);
+  Z3_solver_check(context, solver);
+}
+
 Z3_context make_context() {
   reserve_huge_pages();
   const Z3_config config = Z3_mk_config();
@@ -37,6 +49,7 @@ Z3_context make_context() {
   Z3_del_config(config);
   if (!context) throw Failure{.code = INTERNAL_EXCEPTION};
   Z3_set_error_handler(context, throw_failure);
+  keep_a_search_alive(context);
   return context;
 }
 

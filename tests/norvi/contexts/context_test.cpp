@@ -244,6 +244,27 @@ TEST_F(Contexts, SurviveACollection) {
   }
 }
 
+// Each round once took minutes, where the same check as the first of a process takes milliseconds,
+// because the search of the context before had been taken apart.
+TEST_F(Contexts, SolveAChainOfEqualitiesAsWellAfterAnotherContextIsFreed) {
+  Terms equalities;
+  term_t previous = number(0);
+  for (int i = 0; i < 5000; ++i) {
+    const term_t next = integer();
+    equalities.push_back(norvi_eq(previous, next));
+    previous = next;
+  }
+  for (int round = 0; round < 5; ++round) {
+    context_t* earlier = dpllt({norvi_arith_geq_atom(integer(), number(5))});
+    ASSERT_EQ(check(earlier), STATUS_SAT);
+    norvi_free_context(earlier);
+    context_t* ctx = dpllt({norvi_and(equalities.size(), equalities.data())});
+    // Under an assumption, so that the equalities reach the search as they are.
+    EXPECT_EQ(check_assuming(ctx, {norvi_arith_leq_atom(previous, number(0))}), STATUS_SAT);
+    EXPECT_EQ(check_assuming(ctx, {norvi_arith_geq_atom(previous, number(1))}), STATUS_UNSAT);
+  }
+}
+
 TEST_F(Contexts, StopASearchThatWouldNotEnd) {
   for (type_t type : {norvi_bv_type(8), norvi_int_type()}) {
     const bool is_int = type == norvi_int_type();
