@@ -30,12 +30,14 @@ void reserve_huge_pages() {
   std::free(block);
 }
 
-/// In Z3 4.8.12, once the last search of a context that held arithmetic is taken apart (its solver
-/// deleted, or reset and not checked again), the next solver of that context crawls on linear
-/// equalities that a new context solves at once, and with the older arithmetic it gives up on
-/// them. Engines come and go with contexts, so without this the hundredth problem of a process
-/// could take minutes where the first took milliseconds. While one search that has run is alive,
-/// none of that happens, so one is made here and kept as long as the context.
+/// In Z3 4.8.12, once a search that held arithmetic is taken apart (its solver deleted, or reset
+/// and not checked again), the next solver of the context crawls on long chains of linear
+/// equalities that a new context solves at once, and with the older arithmetic it gives up on them.
+/// The ids and memory that Z3 hands out again seem to decide it. Engines come and go with contexts,
+/// so the hundredth problem of a process could take minutes where the first took milliseconds. A
+/// search that has run and stays alive keeps that from happening after small contexts, though not
+/// always after one that held thousands of terms: the first check of an engine, if it assumes
+/// nothing, therefore solves equations before the search sees them.
 void keep_a_search_alive(Z3_context context) {
   const Z3_solver solver = Z3_mk_simple_solver(context);
   Z3_solver_inc_ref(context, solver);

@@ -12,6 +12,13 @@ Method older_core() { return {.numbers = {{"arith.solver", 2}}}; }
 /// rather than as it did last time.
 Method integer_core() { return {.numbers = {{"arith.solver", 2}, {"phase_selection", 0}}}; }
 
+/// Solving equations for their unknowns first shrinks a problem that is read at once, such as an
+/// unrolled transition system, some tenfold; the incremental core keeps every unknown.
+Method eliminating(Method method) {
+  method.tactics = {"solve-eqs", "smt"};
+  return method;
+}
+
 /// In Z3 4.8.12 this can learn a wrong lemma where a resultant vanishes. Another order of the
 /// variables meets other resultants, which helps where a refutation is too large to audit.
 Method nlsat() { return {.tactics = {"qfnra-nlsat"}, .is_doubted = true}; }
@@ -27,8 +34,12 @@ Method shuffled_nlsat(unsigned seed) {
 }  // namespace
 
 Portfolio portfolio_for(Features features) {
-  if (!(features & (kNonLinear | kIntegers))) return {{core(), older_core()}};
-  if (!(features & kNonLinear)) return {{integer_core(), core()}, 300'000};
+  if (!(features & (kNonLinear | kIntegers)))
+    return {.methods = {core(), older_core()}, .opening = eliminating(core())};
+  if (!(features & kNonLinear))
+    return {.methods = {integer_core(), core()},
+            .first_budget = 300'000,
+            .opening = eliminating(integer_core())};
   if (features & (kFunctions | kTuples | kSorts | kBitVectors))
     return {{core(), older_core()}, 100'000};
   if (features & kIntegers) return {{core(), older_core(), nlsat()}, 50'000};

@@ -1,6 +1,7 @@
 // Which of Z3's procedures to try on which theories.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engines/z3/solver.hpp"
@@ -13,6 +14,9 @@ struct Portfolio {
   std::vector<Method> methods;
   /// If unlimited, a method runs only when those before it have given up.
   unsigned first_budget = Z3Solver::kUnlimited;
+  /// For an engine's first check, if it assumes nothing: the whole problem is known then, and
+  /// simplifying it as a whole pays for itself.
+  std::optional<Method> opening = std::nullopt;
 };
 
 /// Whether every number may be lowered as a real.

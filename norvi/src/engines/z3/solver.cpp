@@ -7,6 +7,8 @@ namespace {
 
 using Params = Z3Ref<Z3_params, Z3_params_inc_ref, Z3_params_dec_ref>;
 using Tactic = Z3Ref<Z3_tactic, Z3_tactic_inc_ref, Z3_tactic_dec_ref>;
+using Stats = Z3Ref<Z3_stats, Z3_stats_inc_ref, Z3_stats_dec_ref>;
+using namespace std::string_view_literals;
 
 Z3_symbol symbol(const char* name) { return Z3_mk_string_symbol(z3(), name); }
 
@@ -66,18 +68,32 @@ Z3Solver::Verdict Z3Solver::check(const Z3Asts& assumptions, unsigned budget) {
   set_budget(budget);
   if (!solver_) start();
   catch_up();
+  const unsigned before = budget == kUnlimited ? 0 : steps_so_far();
   const Z3_lbool answer =
       Z3_solver_check_assumptions(z3(), solver_, assumptions.size(), borrowed(assumptions).data());
+  work_ = budget == kUnlimited ? 0 : steps_so_far() - before;
   if (answer == Z3_L_UNDEF) return undecided();
   return answer == Z3_L_TRUE ? Verdict::Sat : Verdict::Unsat;
 }
 
-Z3Solver::Verdict Z3Solver::undecided() const {
+/// If the budget runs out while the assertions are still being read, Z3 gives no reason, and it
+/// keeps only some of them: checked again, such a solver finds models that break the others.
+Z3Solver::Verdict Z3Solver::undecided() {
   const std::string_view reason = Z3_solver_get_reason_unknown(z3(), solver_);
-  // If the budget runs out while the assertions are still being read, Z3 gives no reason.
-  const bool was_stopped = reason == "unknown" || reason.find("resource") != reason.npos ||
-                           reason.find("cancel") != reason.npos;
+  const bool was_reading = reason == "unknown";
+  const bool was_stopped =
+      was_reading || reason.find("resource") != reason.npos || reason.find("cancel") != reason.npos;
+  if (was_reading) discard();
   return was_stopped && budget_ != kUnlimited ? Verdict::OutOfBudget : Verdict::GaveUp;
+}
+
+/// The steps that budgets count, which Z3 reports among its statistics.
+unsigned Z3Solver::steps_so_far() const {
+  const Stats stats = Z3_solver_get_statistics(z3(), solver_);
+  for (unsigned i = 0; i < Z3_stats_size(z3(), stats); ++i)
+    if (Z3_stats_is_uint(z3(), stats, i) && Z3_stats_get_key(z3(), stats, i) == "rlimit count"sv)
+      return Z3_stats_get_uint_value(z3(), stats, i);
+  return 0;
 }
 
 void Z3Solver::interrupt() const {

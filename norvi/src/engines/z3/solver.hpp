@@ -43,7 +43,10 @@ class Z3Solver {
   bool is_doubted() const { return method_.is_doubted; }
   unsigned share() const { return method_.share; }
 
+  /// A solver that ran out of budget in its search goes on from what it has read and learnt.
   Verdict check(const Z3Asts& assumptions, unsigned budget);
+  /// Of the last check, if it had a budget.
+  unsigned work() const { return work_; }
   /// Follows a pop of the stack.
   void retract();
   void interrupt() const;
@@ -57,7 +60,8 @@ class Z3Solver {
   void start();
   void set_budget(unsigned budget);
   void catch_up();
-  Verdict undecided() const;
+  Verdict undecided();
+  unsigned steps_so_far() const;
 
   Method method_;
   const FormulaStack* stack_;
@@ -65,6 +69,7 @@ class Z3Solver {
   size_t asserted_ = 0;
   std::vector<size_t> scopes_;
   unsigned budget_ = kUnlimited;
+  unsigned work_ = 0;
 };
 
 }  // namespace norvi

@@ -39,8 +39,9 @@ class Z3Engine final : public Engine {
   explicit Z3Engine(Features features)
       : features_(features), lowering_(!is_integer_free(features)) {
     Portfolio portfolio = portfolio_for(features);
-    first_budget_ = portfolio.first_budget;
+    base_budget_ = first_budget_ = portfolio.first_budget;
     for (Method& method : portfolio.methods) solvers_.emplace_back(std::move(method), stack_);
+    opening_ = std::move(portfolio.opening);
   }
 
   void add(Term formula) override {
@@ -70,6 +71,14 @@ class Z3Engine final : public Engine {
     for (size_t i = 0; i < assumptions.size(); ++i) {
       assume(assumptions[i]);
       origins_.resize(assumed_.size(), i);
+    }
+    if (std::optional<Method> opening = std::exchange(opening_, std::nullopt);
+        opening && assumptions.empty() && is_large()) {
+      Z3Solver opener(std::move(*opening), stack_);
+      const Verdict verdict = attempt(opener, assumptions, first_budget_);
+      if (verdict == Verdict::Sat || verdict == Verdict::Unsat)
+        return verdict == Verdict::Sat ? STATUS_SAT : STATUS_UNSAT;
+      if (interrupted_) return STATUS_INTERRUPTED;
     }
     return run_portfolio(assumptions);
   }
@@ -104,6 +113,13 @@ class Z3Engine final : public Engine {
 
   bool is_linear() const { return !(features_ & kNonLinear); }
 
+  /// Whether simplifying the problem as a whole will pay for itself. Solving for an unknown can
+  /// put back a deep term that lowering has named, which Z3 would then recurse on.
+  bool is_large() {
+    constexpr size_t kManyUnknowns = 1000;
+    return lowering_.definitions().empty() && lowering_.unknowns().size() >= kManyUnknowns;
+  }
+
   void take_definitions() {
     const Z3Asts& definitions = lowering_.definitions();
     stack_.formulas.insert(stack_.formulas.end(), definitions.begin() + definitions_taken_,
@@ -134,8 +150,10 @@ class Z3Engine final : public Engine {
                                                     : join(Z3_mk_or, {lowered, call(Z3_mk_false)}));
   }
 
-  /// The solver that answers moves to the front, as the likeliest to answer next time. Its
-  /// budget stays, since the next check will be much like this one.
+  /// The solver that answers moves to the front, as the likeliest to answer next time. The next
+  /// check, which will be much like this one, starts from a few times the work that this one took,
+  /// so that a little more does not run out where this answered. A solver that runs out keeps what
+  /// it has read and learnt for its next turn.
   smt_status_t run_portfolio(std::span<const Assumption> assumptions) {
     std::vector<std::list<Z3Solver>::iterator> candidates;
     for (auto solver = solvers_.begin(); solver != solvers_.end(); ++solver)
@@ -147,11 +165,12 @@ class Z3Engine final : public Engine {
           verdict = Verdict::GaveUp;
         if (verdict == Verdict::Sat || verdict == Verdict::Unsat) {
           solvers_.splice(solvers_.begin(), solvers_, solver);
-          first_budget_ = budget;
+          if (base_budget_ != Z3Solver::kUnlimited)
+            first_budget_ = std::max(base_budget_, scaled(solver->work(), kGrowth));
           return verdict == Verdict::Sat ? STATUS_SAT : STATUS_UNSAT;
         }
-        // A solver that was stopped half way is not trusted again.
-        solver->discard();
+        // A solver that gave up, or that was caught out, is not trusted again.
+        if (verdict == Verdict::GaveUp) solver->discard();
         if (interrupted_) return STATUS_INTERRUPTED;
         if (verdict == Verdict::OutOfBudget) candidates.push_back(solver);
       }
@@ -170,7 +189,7 @@ class Z3Engine final : public Engine {
     const bool has_model = std::ranges::any_of(solvers_, [&](Z3Solver& rival) {
       if (&rival == &refuter || !rival.is_doubted()) return false;
       const Verdict verdict = attempt(rival, blamed, kShortTurn);
-      if (verdict != Verdict::Sat && verdict != Verdict::Unsat) rival.discard();
+      if (verdict == Verdict::GaveUp) rival.discard();
       return verdict == Verdict::Sat;
     });
     assumed_ = std::move(all);
@@ -225,7 +244,10 @@ class Z3Engine final : public Engine {
   FormulaStack stack_;
   size_t definitions_taken_ = 0;
   std::list<Z3Solver> solvers_;
+  unsigned base_budget_;
   unsigned first_budget_;
+  /// Until the first check.
+  std::optional<Method> opening_;
 
   Z3Asts assumed_;
   /// For each of those, the assumption that it comes from.
