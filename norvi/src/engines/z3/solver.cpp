@@ -76,14 +76,14 @@ Z3Solver::Verdict Z3Solver::check(const Z3Asts& assumptions, unsigned budget) {
   return answer == Z3_L_TRUE ? Verdict::Sat : Verdict::Unsat;
 }
 
-/// If the budget runs out while the assertions are still being read, Z3 gives no reason, and it
-/// keeps only some of them: checked again, such a solver finds models that break the others.
+/// Z3 4.8.12 cannot go on from a stop. Stopped while still reading the assertions, it gives no
+/// reason and keeps only some of them; stopped in its search, it says "canceled", and later
+/// offers models that break them. So a stopped solver starts afresh at its next check.
 Z3Solver::Verdict Z3Solver::undecided() {
   const std::string_view reason = Z3_solver_get_reason_unknown(z3(), solver_);
-  const bool was_reading = reason == "unknown";
-  const bool was_stopped =
-      was_reading || reason.find("resource") != reason.npos || reason.find("cancel") != reason.npos;
-  if (was_reading) discard();
+  const bool was_stopped = reason == "unknown" || reason.find("resource") != reason.npos ||
+                           reason.find("cancel") != reason.npos;
+  if (was_stopped) discard();
   return was_stopped && budget_ != kUnlimited ? Verdict::OutOfBudget : Verdict::GaveUp;
 }
 

@@ -43,7 +43,6 @@ class Z3Solver {
   bool is_doubted() const { return method_.is_doubted; }
   unsigned share() const { return method_.share; }
 
-  /// A solver that ran out of budget in its search goes on from what it has read and learnt.
   Verdict check(const Z3Asts& assumptions, unsigned budget);
   /// Of the last check, if it had a budget.
   unsigned work() const { return work_; }

@@ -152,8 +152,7 @@ class Z3Engine final : public Engine {
 
   /// The solver that answers moves to the front, as the likeliest to answer next time. The next
   /// check, which will be much like this one, starts from a few times the work that this one took,
-  /// so that a little more does not run out where this answered. A solver that runs out keeps what
-  /// it has read and learnt for its next turn.
+  /// so that a little more does not run out where this answered.
   smt_status_t run_portfolio(std::span<const Assumption> assumptions) {
     std::vector<std::list<Z3Solver>::iterator> candidates;
     for (auto solver = solvers_.begin(); solver != solvers_.end(); ++solver)
@@ -170,7 +169,7 @@ class Z3Engine final : public Engine {
           return verdict == Verdict::Sat ? STATUS_SAT : STATUS_UNSAT;
         }
         // A solver that gave up, or that was caught out, is not trusted again.
-        if (verdict == Verdict::GaveUp) solver->discard();
+        solver->discard();
         if (interrupted_) return STATUS_INTERRUPTED;
         if (verdict == Verdict::OutOfBudget) candidates.push_back(solver);
       }
@@ -189,7 +188,7 @@ class Z3Engine final : public Engine {
     const bool has_model = std::ranges::any_of(solvers_, [&](Z3Solver& rival) {
       if (&rival == &refuter || !rival.is_doubted()) return false;
       const Verdict verdict = attempt(rival, blamed, kShortTurn);
-      if (verdict == Verdict::GaveUp) rival.discard();
+      if (verdict != Verdict::Sat && verdict != Verdict::Unsat) rival.discard();
       return verdict == Verdict::Sat;
     });
     assumed_ = std::move(all);

@@ -1,0 +1,112 @@
+// A Z3 solver that runs out of budget is checked again. These tests stop one at every point that
+// small budgets reach, and ask whether it then answers as a new one does: kept as it was, it would
+// not.
+#include "engines/z3/solver.hpp"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engines/z3/lowering.hpp"
+#include "terms/arithmetic.hpp"
+#include "terms/arithmetic_atoms.hpp"
+#include "terms/boolean.hpp"
+#include "terms/general.hpp"
+
+namespace norvi {
+namespace {
+
+using Verdict = Z3Solver::Verdict;
+
+struct Case {
+  const char* name;
+  bool integers;
+  Method method;
+};
+
+class ResumedSolver : public testing::TestWithParam<Case> {
+ protected:
+  int pick(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+
+  Term literal() {
+    Term sum = mk_number(pick(-6, 6));
+    for (Term x : unknowns_)
+      if (pick(0, 2) == 0) sum = mk_add(sum, mk_mul(mk_number(pick(-3, 3)), x));
+    return pick(0, 3) ? mk_geq0(sum) : mk_eq0(sum);
+  }
+
+  Term clause() { return pick(0, 2) ? literal() : mk_or(literal(), literal()); }
+
+  /// With budgets that start at one step and grow fourfold.
+  static Verdict resumed_check(Z3Solver& solver, const Z3Asts& assumptions) {
+    for (unsigned budget = 1;; budget *= 4) {
+      const Verdict verdict = solver.check(assumptions, budget);
+      if (verdict != Verdict::OutOfBudget) return verdict;
+    }
+  }
+
+  static bool satisfies(const Z3Model& model, const FormulaStack& stack, const Z3Asts& assumed) {
+    const auto holds = [&](const Z3Ast& formula) {
+      return Z3_get_bool_value(z3(), evaluate(model, formula)) == Z3_L_TRUE;
+    };
+    return std::ranges::all_of(stack.formulas, holds) && std::ranges::all_of(assumed, holds);
+  }
+
+  std::vector<Term> unknowns_;
+  std::mt19937 random_{11};
+};
+
+TEST_P(ResumedSolver, NeverAnswersOtherwiseThanANewOneThroughPushesAndPops) {
+  const auto& [_, integers, method] = GetParam();
+  int sat = 0, unsat = 0;
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    unknowns_.clear();
+    for (int i = 0; i < 6; ++i)
+      unknowns_.push_back(new_uninterpreted(integers ? int_type : real_type));
+    Lowering lowering(integers);
+    FormulaStack stack;
+    Z3Solver resumed(method, stack);
+    for (int step = 0; step < 16; ++step) {
+      const int action = pick(0, 5);
+      if (action == 0) {
+        stack.levels.push_back(stack.formulas.size());
+      } else if (action == 1 && !stack.levels.empty()) {
+        stack.formulas.resize(stack.levels.back());
+        stack.levels.pop_back();
+        resumed.retract();
+      } else if (action <= 3) {
+        stack.formulas.push_back(lowering(clause()));
+      } else {
+        Z3Asts assumed;
+        if (action == 5) assumed.push_back(lowering(literal()));
+        Z3Solver fresh(method, stack);
+        const Verdict expected = fresh.check(assumed, Z3Solver::kUnlimited);
+        ASSERT_NE(expected, Verdict::GaveUp);
+        // Giving up is no answer, and the engine has other methods for it.
+        const Verdict verdict = resumed_check(resumed, assumed);
+        if (verdict == Verdict::GaveUp) continue;
+        ASSERT_EQ(verdict, expected) << step;
+        (verdict == Verdict::Sat ? sat : unsat)++;
+        if (verdict == Verdict::Sat) {
+          EXPECT_TRUE(satisfies(resumed.model(), stack, assumed)) << step;
+        }
+      }
+    }
+  }
+  EXPECT_GT(sat, 20);
+  EXPECT_GT(unsat, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, ResumedSolver,
+    testing::Values(Case{"IntegersOnTheCore", true, {}},
+                    Case{"IntegersOnTheOlderArithmetic",
+                         true,
+                         {.numbers = {{"arith.solver", 2}, {"phase_selection", 0}}}},
+                    Case{"RealsOnTheCore", false, {}},
+                    Case{"RealsOnTheOlderArithmetic", false, {.numbers = {{"arith.solver", 2}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace norvi
