@@ -116,7 +116,7 @@ class Z3Engine final : public Engine {
   /// Whether simplifying the problem as a whole will pay for itself. Solving for an unknown can
   /// put back a deep term that lowering has named, which Z3 would then recurse on.
   bool is_large() {
-    constexpr size_t kManyUnknowns = 1000;
+    constexpr size_t kManyUnknowns = 100;
     return lowering_.definitions().empty() && lowering_.unknowns().size() >= kManyUnknowns;
   }
 
