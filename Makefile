@@ -7,7 +7,7 @@ FILE ?= examples/lra.smt2
 PACKAGES := g++ cmake ninja-build libgmp-dev libcadical-dev libz3-dev libflint-dev libgtest-dev
 SOURCES = $(shell git ls-files '*.cpp' '*.hpp' '*.c' '*.h')
 
-.PHONY: all configure run test format check-format clean
+.PHONY: all configure run test bench format check-format clean
 
 all: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -23,6 +23,11 @@ run: all
 test: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target all tests
 	@ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --no-tests=error
+
+# Scripts that check again and again in one process, timed beside the z3 and cvc5 programs.
+bench: all
+	@scripts/install-packages z3 cvc5 python3
+	@scripts/bench-incremental --program $(BUILD)/norvi-qe
 
 format:
 	@scripts/install-packages git clang-format
