@@ -36,8 +36,8 @@ void reserve_huge_pages() {
 /// The ids and memory that Z3 hands out again seem to decide it. Engines come and go with contexts,
 /// so the hundredth problem of a process could take minutes where the first took milliseconds. A
 /// search that has run and stays alive keeps that from happening after small contexts, though not
-/// always after one that held thousands of terms: the first check of an engine, if it assumes
-/// nothing, therefore solves equations before the search sees them.
+/// always after one that held thousands of terms, which is why the first check of a large linear
+/// problem that assumes nothing solves its equations before the search (see the portfolio).
 void keep_a_search_alive(Z3_context context) {
   const Z3_solver solver = Z3_mk_simple_solver(context);
   Z3_solver_inc_ref(context, solver);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <limits>
 #include <list>
+#include <optional>
 #include <unordered_set>
 
 #include "base/failure.hpp"
@@ -73,13 +74,8 @@ class Z3Engine final : public Engine {
       origins_.resize(assumed_.size(), i);
     }
     if (std::optional<Method> opening = std::exchange(opening_, std::nullopt);
-        opening && assumptions.empty() && is_large()) {
-      Z3Solver opener(std::move(*opening), stack_);
-      const Verdict verdict = attempt(opener, assumptions, first_budget_);
-      if (verdict == Verdict::Sat || verdict == Verdict::Unsat)
-        return verdict == Verdict::Sat ? STATUS_SAT : STATUS_UNSAT;
-      if (interrupted_) return STATUS_INTERRUPTED;
-    }
+        opening && assumptions.empty() && is_large())
+      if (const std::optional<smt_status_t> status = open(std::move(*opening))) return *status;
     return run_portfolio(assumptions);
   }
 
@@ -118,6 +114,16 @@ class Z3Engine final : public Engine {
   bool is_large() {
     constexpr size_t kManyUnknowns = 100;
     return lowering_.definitions().empty() && lowering_.unknowns().size() >= kManyUnknowns;
+  }
+
+  /// Nothing, if the opening method did not answer and was not interrupted.
+  std::optional<smt_status_t> open(Method method) {
+    Z3Solver opener(std::move(method), stack_);
+    const Verdict verdict = attempt(opener, {}, first_budget_);
+    if (verdict == Verdict::Sat || verdict == Verdict::Unsat)
+      return verdict == Verdict::Sat ? STATUS_SAT : STATUS_UNSAT;
+    if (interrupted_) return STATUS_INTERRUPTED;
+    return std::nullopt;
   }
 
   void take_definitions() {
@@ -168,7 +174,7 @@ class Z3Engine final : public Engine {
             first_budget_ = std::max(base_budget_, scaled(solver->work(), kGrowth));
           return verdict == Verdict::Sat ? STATUS_SAT : STATUS_UNSAT;
         }
-        // A solver that gave up, or that was caught out, is not trusted again.
+        // Z3 cannot go on after a stop, and one that gave up or was caught out is not trusted.
         solver->discard();
         if (interrupted_) return STATUS_INTERRUPTED;
         if (verdict == Verdict::OutOfBudget) candidates.push_back(solver);
