@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "engines/z3/lowering.hpp"
@@ -24,7 +25,7 @@ struct Case {
   Method method;
 };
 
-class ResumedSolver : public testing::TestWithParam<Case> {
+class StoppedSolver : public testing::TestWithParam<Case> {
  protected:
   int pick(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
 
@@ -38,7 +39,7 @@ class ResumedSolver : public testing::TestWithParam<Case> {
   Term clause() { return pick(0, 2) ? literal() : mk_or(literal(), literal()); }
 
   /// With budgets that start at one step and grow fourfold.
-  static Verdict resumed_check(Z3Solver& solver, const Z3Asts& assumptions) {
+  static Verdict check_until_answered(Z3Solver& solver, const Z3Asts& assumptions) {
     for (unsigned budget = 1;; budget *= 4) {
       const Verdict verdict = solver.check(assumptions, budget);
       if (verdict != Verdict::OutOfBudget) return verdict;
@@ -56,7 +57,7 @@ class ResumedSolver : public testing::TestWithParam<Case> {
   std::mt19937 random_{11};
 };
 
-TEST_P(ResumedSolver, NeverAnswersOtherwiseThanANewOneThroughPushesAndPops) {
+TEST_P(StoppedSolver, NeverAnswersOtherwiseThanANewOneThroughPushesAndPops) {
   const auto& [_, integers, method] = GetParam();
   int sat = 0, unsat = 0;
   for (int round = 0; round < 40; ++round) {
@@ -66,7 +67,7 @@ TEST_P(ResumedSolver, NeverAnswersOtherwiseThanANewOneThroughPushesAndPops) {
       unknowns_.push_back(new_uninterpreted(integers ? int_type : real_type));
     Lowering lowering(integers);
     FormulaStack stack;
-    Z3Solver resumed(method, stack);
+    Z3Solver stopped(method, stack);
     for (int step = 0; step < 16; ++step) {
       const int action = pick(0, 5);
       if (action == 0) {
@@ -74,7 +75,7 @@ TEST_P(ResumedSolver, NeverAnswersOtherwiseThanANewOneThroughPushesAndPops) {
       } else if (action == 1 && !stack.levels.empty()) {
         stack.formulas.resize(stack.levels.back());
         stack.levels.pop_back();
-        resumed.retract();
+        stopped.retract();
       } else if (action <= 3) {
         stack.formulas.push_back(lowering(clause()));
       } else {
@@ -84,12 +85,12 @@ TEST_P(ResumedSolver, NeverAnswersOtherwiseThanANewOneThroughPushesAndPops) {
         const Verdict expected = fresh.check(assumed, Z3Solver::kUnlimited);
         ASSERT_NE(expected, Verdict::GaveUp);
         // Giving up is no answer, and the engine has other methods for it.
-        const Verdict verdict = resumed_check(resumed, assumed);
+        const Verdict verdict = check_until_answered(stopped, assumed);
         if (verdict == Verdict::GaveUp) continue;
         ASSERT_EQ(verdict, expected) << step;
         (verdict == Verdict::Sat ? sat : unsat)++;
         if (verdict == Verdict::Sat) {
-          EXPECT_TRUE(satisfies(resumed.model(), stack, assumed)) << step;
+          EXPECT_TRUE(satisfies(stopped.model(), stack, assumed)) << step;
         }
       }
     }
@@ -99,7 +100,7 @@ TEST_P(ResumedSolver, NeverAnswersOtherwiseThanANewOneThroughPushesAndPops) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Methods, ResumedSolver,
+    Methods, StoppedSolver,
     testing::Values(Case{"IntegersOnTheCore", true, {}},
                     Case{"IntegersOnTheOlderArithmetic",
                          true,
