@@ -30,32 +30,21 @@ void reserve_huge_pages() {
   std::free(block);
 }
 
-/// In Z3 4.8.12, once a search that held arithmetic is taken apart (its solver deleted, or reset
-/// and not checked again), the next solver of the context crawls on long chains of linear
-/// equalities that a new context solves at once, and with the older arithmetic it gives up on them.
-/// The ids and memory that Z3 hands out again seem to decide it. Engines come and go with contexts,
-/// so the hundredth problem of a process could take minutes where the first took milliseconds. A
-/// search that has run and stays alive keeps that from happening after small contexts, though not
-/// always after one that held thousands of terms, which is why the first check of a large linear
-/// problem that assumes nothing solves its equations before the search (see the portfolio).
-void keep_a_search_alive(Z3_context context) {
-  const Z3_solver solver = Z3_mk_simple_solver(context);
-  Z3_solver_inc_ref(context, solver);
-  Z3_solver_check(context, solver);
-}
-
 Z3_context make_context() {
   reserve_huge_pages();
+  return new_z3_context();
+}
+
+}  // namespace
+
+Z3_context new_z3_context() {
   const Z3_config config = Z3_mk_config();
   const Z3_context context = Z3_mk_context_rc(config);
   Z3_del_config(config);
   if (!context) throw Failure{.code = INTERNAL_EXCEPTION};
   Z3_set_error_handler(context, throw_failure);
-  keep_a_search_alive(context);
   return context;
 }
-
-}  // namespace
 
 Z3_context z3() {
   static const Z3_context context = make_context();

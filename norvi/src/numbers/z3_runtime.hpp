@@ -13,6 +13,9 @@ namespace norvi {
 /// An error inside any call on this context is thrown as a Failure.
 Z3_context z3();
 
+/// Another context, set up as that one is, which the caller deletes.
+Z3_context new_z3_context();
+
 /// A counted reference. Z3 keeps a new object alive only until the next call, so wrap it at once.
 template <class Pointer, void (*retain)(Z3_context, Pointer), void (*release)(Z3_context, Pointer)>
 class Z3Ref {

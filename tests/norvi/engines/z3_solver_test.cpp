@@ -1,6 +1,6 @@
 // A Z3 solver that runs out of budget is checked again. These tests stop one at every point that
 // small budgets reach, and ask whether it then answers as a new one does: kept as it was, it would
-// not.
+// not. Every other round it works in an island, whose models and cores must lead back to ours.
 #include "engines/z3/solver.hpp"
 
 #include <gtest/gtest.h>
@@ -46,9 +46,9 @@ class StoppedSolver : public testing::TestWithParam<Case> {
     }
   }
 
-  static bool satisfies(const Z3Model& model, const FormulaStack& stack, const Z3Asts& assumed) {
+  static bool satisfies(const FoundModel& model, const FormulaStack& stack, const Z3Asts& assumed) {
     const auto holds = [&](const Z3Ast& formula) {
-      return Z3_get_bool_value(z3(), evaluate(model, formula)) == Z3_L_TRUE;
+      return Z3_get_bool_value(z3(), model.evaluate(formula)) == Z3_L_TRUE;
     };
     return std::ranges::all_of(stack.formulas, holds) && std::ranges::all_of(assumed, holds);
   }
@@ -68,6 +68,7 @@ TEST_P(StoppedSolver, NeverAnswersOtherwiseThanANewOneThroughPushesAndPops) {
     Lowering lowering(integers);
     FormulaStack stack;
     Z3Solver stopped(method, stack);
+    stopped.isolate(round % 2);
     for (int step = 0; step < 16; ++step) {
       const int action = pick(0, 5);
       if (action == 0) {
@@ -80,7 +81,9 @@ TEST_P(StoppedSolver, NeverAnswersOtherwiseThanANewOneThroughPushesAndPops) {
         stack.formulas.push_back(lowering(clause()));
       } else {
         Z3Asts assumed;
-        if (action == 5) assumed.push_back(lowering(literal()));
+        // Wrapped as the engine wraps an atom, whose core Z3 would otherwise not always name.
+        if (action == 5)
+          assumed.push_back(join(Z3_mk_or, {lowering(literal()), call(Z3_mk_false)}));
         Z3Solver fresh(method, stack);
         const Verdict expected = fresh.check(assumed, Z3Solver::kUnlimited);
         ASSERT_NE(expected, Verdict::GaveUp);
@@ -91,6 +94,9 @@ TEST_P(StoppedSolver, NeverAnswersOtherwiseThanANewOneThroughPushesAndPops) {
         (verdict == Verdict::Sat ? sat : unsat)++;
         if (verdict == Verdict::Sat) {
           EXPECT_TRUE(satisfies(stopped.model(), stack, assumed)) << step;
+        } else {
+          Z3Solver judge(method, stack);
+          EXPECT_EQ(judge.check(stopped.core(), Z3Solver::kUnlimited), Verdict::Unsat) << step;
         }
       }
     }

@@ -9,7 +9,6 @@
 namespace norvi {
 
 using Z3Asts = std::vector<Z3Ast>;
-using Z3Model = Z3Ref<Z3_model, Z3_model_inc_ref, Z3_model_dec_ref>;
 
 /// As in `call(Z3_mk_ite, c, a, b)`.
 template <class Builder, class... Args>
@@ -42,11 +41,5 @@ inline Z3Ast join(BinaryBuilder builder, Z3Asts args) {
 inline Z3_sort sort_of(Z3_ast ast) { return Z3_get_sort(z3(), ast); }
 
 inline Z3Ast fresh_constant(Z3_sort sort) { return Z3_mk_fresh_const(z3(), "k", sort); }
-
-inline Z3Ast evaluate(Z3_model model, Z3_ast ast) {
-  Z3_ast value = nullptr;
-  Z3_model_eval(z3(), model, ast, true, &value);
-  return value;
-}
 
 }  // namespace norvi

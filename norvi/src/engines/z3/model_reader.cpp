@@ -32,9 +32,9 @@ bool ModelReader::read_divisions(Model& model) {
   std::map<std::pair<Kind, Real>, const Lowering::Division*> first_at;
   bool is_function = true;
   for (const Lowering::Division& division : lowering_.divisions()) {
-    if (!is(Z3_OP_TRUE, evaluate(model_, division.divisor_is_zero))) continue;
-    const Real dividend = Real::from_z3(evaluate(model_, division.dividend));
-    const Real result = Real::from_z3(evaluate(model_, division.result));
+    if (!is(Z3_OP_TRUE, model_.evaluate(division.divisor_is_zero))) continue;
+    const Real dividend = Real::from_z3(model_.evaluate(division.dividend));
+    const Real result = Real::from_z3(model_.evaluate(division.result));
     const auto [first, is_new] = first_at.try_emplace({division.kind, dividend}, &division);
     if (is_new) {
       model.set_division_by_zero(division.kind, dividend, result);
@@ -50,8 +50,8 @@ bool ModelReader::read_divisions(Model& model) {
 Value ModelReader::unknown_value(const Lowering::Unknown& unknown) {
   const Type type = unknown.term.type();
   if (!type.is_bool() && !type.is_arithmetic())
-    return value(evaluate(model_, unknown.constant), type);
-  const Z3Ast ast = Z3_model_get_const_interp(z3(), model_, operator_of(unknown.constant));
+    return value(model_.evaluate(unknown.constant), type);
+  const Z3Ast ast = model_.interpretation(unknown.constant);
   return ast ? value(ast, type) : Value::default_of(type);
 }
 
@@ -78,7 +78,7 @@ ModelReader::Universe& ModelReader::universe(Type type) {
   Universe& result = entry->second;
   if (is_new)
     for (const auto& [index, element] : lowering_.sorts().elements(type))
-      result.indices[result.kept.emplace_back(evaluate(model_, element))] = index;
+      result.indices[result.kept.emplace_back(model_.evaluate(element))] = index;
   return result;
 }
 

@@ -5,13 +5,15 @@
 #include <optional>
 
 #include "engines/z3/lowering.hpp"
+#include "engines/z3/solver.hpp"
 #include "models/model.hpp"
 
 namespace norvi {
 
 class ModelReader {
  public:
-  ModelReader(Lowering& lowering, Z3Model model) : lowering_(lowering), model_(std::move(model)) {}
+  ModelReader(Lowering& lowering, FoundModel model)
+      : lowering_(lowering), model_(std::move(model)) {}
 
   /// Nothing if the model gives two results to one division by zero: the lowering then has new
   /// definitions that rule that out. Fails on a value that has no counterpart of ours.
@@ -35,7 +37,7 @@ class ModelReader {
   Value::Tuple arguments(const Z3Ast& index, Type function);
 
   Lowering& lowering_;
-  Z3Model model_;
+  FoundModel model_;
   std::map<Type, Universe> universes_;
 };
 

@@ -2,64 +2,87 @@
 
 #include <string_view>
 
+#include "base/failure.hpp"
+
 namespace norvi {
 namespace {
 
-using Params = Z3Ref<Z3_params, Z3_params_inc_ref, Z3_params_dec_ref>;
-using Tactic = Z3Ref<Z3_tactic, Z3_tactic_inc_ref, Z3_tactic_dec_ref>;
-using Stats = Z3Ref<Z3_stats, Z3_stats_inc_ref, Z3_stats_dec_ref>;
+using Params = Z3Held<Z3_params, Z3_params_inc_ref, Z3_params_dec_ref>;
+using Tactic = Z3Held<Z3_tactic, Z3_tactic_inc_ref, Z3_tactic_dec_ref>;
+using Stats = Z3Held<Z3_stats, Z3_stats_inc_ref, Z3_stats_dec_ref>;
+using Vector = Z3Held<Z3_ast_vector, Z3_ast_vector_inc_ref, Z3_ast_vector_dec_ref>;
 using namespace std::string_view_literals;
 
-Z3_symbol symbol(const char* name) { return Z3_mk_string_symbol(z3(), name); }
-
-Tactic in_turn(const std::vector<const char*>& names) {
+Tactic in_turn(Z3_context context, const std::vector<const char*>& names) {
   Tactic result;
   for (const char* name : names) {
-    const Tactic next = Z3_mk_tactic(z3(), name);
-    result = result ? Tactic(Z3_tactic_and_then(z3(), result, next)) : next;
+    Tactic next(context, Z3_mk_tactic(context, name));
+    result = result ? Tactic(context, Z3_tactic_and_then(context, result, next)) : std::move(next);
   }
   return result;
 }
 
 }  // namespace
 
+Z3Ast FoundModel::evaluate(Z3_ast ast) const {
+  Z3_ast value = nullptr;
+  Z3_model_eval(context(), model_, asked(ast), true, &value);
+  return answered(value);
+}
+
+Z3Ast FoundModel::interpretation(Z3_ast constant) const {
+  const Z3HeldAst theirs = asked(constant);
+  const Z3_func_decl symbol = Z3_get_app_decl(context(), Z3_to_app(context(), theirs));
+  const Z3_ast value = Z3_model_get_const_interp(context(), model_, symbol);
+  return value ? answered(value) : Z3Ast();
+}
+
+Z3Ast FoundModel::answered(Z3_ast value) const {
+  if (!island_) return value;
+  const Z3HeldAst held(island_->context(), value);
+  return island_->exported(held);
+}
+
 void Z3Solver::start() {
   // Compacting costs time at every model, and turns the tables of functions into expressions.
   Z3_global_param_set("model.compact", "false");
-  solver_ = method_.tactics.empty() ? Z3_mk_simple_solver(z3())
-                                    : Z3_mk_solver_from_tactic(z3(), in_turn(method_.tactics));
-  const Params params = Z3_mk_params(z3());
-  Z3_params_set_bool(z3(), params, symbol("ctrl_c"), false);
-  Z3_params_set_bool(z3(), params, symbol("unsat_core"), true);
-  Z3_params_set_uint(z3(), params, symbol("rlimit"), budget_);
+  if (isolated_) island_ = std::make_unique<Island>();
+  const Z3_context c = context();
+  solver_ =
+      Held(c, method_.tactics.empty() ? Z3_mk_simple_solver(c)
+                                      : Z3_mk_solver_from_tactic(c, in_turn(c, method_.tactics)));
+  const Params params(c, Z3_mk_params(c));
+  Z3_params_set_bool(c, params, symbol("ctrl_c"), false);
+  Z3_params_set_bool(c, params, symbol("unsat_core"), true);
+  Z3_params_set_uint(c, params, symbol("rlimit"), budget_);
   for (const auto& [name, value] : method_.numbers)
-    Z3_params_set_uint(z3(), params, symbol(name), value);
+    Z3_params_set_uint(c, params, symbol(name), value);
   for (const auto& [name, value] : method_.switches)
-    Z3_params_set_bool(z3(), params, symbol(name), value);
-  Z3_solver_set_params(z3(), solver_, params);
+    Z3_params_set_bool(c, params, symbol(name), value);
+  Z3_solver_set_params(c, solver_, params);
 }
 
 void Z3Solver::set_budget(unsigned budget) {
   if (std::exchange(budget_, budget) == budget || !solver_) return;
-  const Params params = Z3_mk_params(z3());
-  Z3_params_set_uint(z3(), params, symbol("rlimit"), budget);
-  Z3_solver_set_params(z3(), solver_, params);
+  const Params params(context(), Z3_mk_params(context()));
+  Z3_params_set_uint(context(), params, symbol("rlimit"), budget);
+  Z3_solver_set_params(context(), solver_, params);
 }
 
 void Z3Solver::catch_up() {
   const auto& [formulas, levels] = *stack_;
   for (; asserted_ < formulas.size(); ++asserted_) {
     while (scopes_.size() < levels.size() && levels[scopes_.size()] == asserted_) {
-      Z3_solver_push(z3(), solver_);
+      Z3_solver_push(context(), solver_);
       scopes_.push_back(asserted_);
     }
-    Z3_solver_assert(z3(), solver_, formulas[asserted_]);
+    Z3_solver_assert(context(), solver_, imported(formulas[asserted_]));
   }
 }
 
 void Z3Solver::retract() {
   if (scopes_.size() <= stack_->levels.size()) return;
-  Z3_solver_pop(z3(), solver_, 1);
+  Z3_solver_pop(context(), solver_, 1);
   asserted_ = scopes_.back();
   scopes_.pop_back();
 }
@@ -68,9 +91,13 @@ Z3Solver::Verdict Z3Solver::check(const Z3Asts& assumptions, unsigned budget) {
   set_budget(budget);
   if (!solver_) start();
   catch_up();
+  assumed_ = assumptions;
+  taken_.clear();
+  for (const Z3Ast& assumption : assumptions) taken_.push_back(imported(assumption));
+  const std::vector<Z3_ast> taken(taken_.begin(), taken_.end());
   const unsigned before = budget == kUnlimited ? 0 : steps_so_far();
   const Z3_lbool answer =
-      Z3_solver_check_assumptions(z3(), solver_, assumptions.size(), borrowed(assumptions).data());
+      Z3_solver_check_assumptions(context(), solver_, taken.size(), taken.data());
   work_ = budget == kUnlimited ? 0 : steps_so_far() - before;
   if (answer == Z3_L_UNDEF) return undecided();
   return answer == Z3_L_TRUE ? Verdict::Sat : Verdict::Unsat;
@@ -80,28 +107,45 @@ Z3Solver::Verdict Z3Solver::check(const Z3Asts& assumptions, unsigned budget) {
 /// reason and keeps only some of them; stopped in its search, it says "canceled", and later
 /// offers models that break them. So a stopped solver starts afresh at its next check.
 Z3Solver::Verdict Z3Solver::undecided() {
-  const std::string_view reason = Z3_solver_get_reason_unknown(z3(), solver_);
+  const std::string_view reason = Z3_solver_get_reason_unknown(context(), solver_);
   const bool was_stopped = reason == "unknown" || reason.find("resource") != reason.npos ||
                            reason.find("cancel") != reason.npos;
   if (was_stopped) discard();
   return was_stopped && budget_ != kUnlimited ? Verdict::OutOfBudget : Verdict::GaveUp;
 }
 
+/// Z3 names each assumption that the refutation used as it was given, which leads back to ours.
+Z3Asts Z3Solver::core() const {
+  const Vector core(context(), Z3_solver_get_unsat_core(context(), solver_));
+  Z3Asts result;
+  for (unsigned i = 0; i < Z3_ast_vector_size(context(), core); ++i) {
+    const Z3_ast used = Z3_ast_vector_get(context(), core, i);
+    const auto taken =
+        std::ranges::find(taken_, used, [](const Z3HeldAst& a) -> Z3_ast { return a; });
+    if (taken == taken_.end()) throw Failure{.code = INTERNAL_EXCEPTION};
+    result.push_back(assumed_[taken - taken_.begin()]);
+  }
+  return result;
+}
+
 /// The steps that budgets count, which Z3 reports among its statistics.
 unsigned Z3Solver::steps_so_far() const {
-  const Stats stats = Z3_solver_get_statistics(z3(), solver_);
-  for (unsigned i = 0; i < Z3_stats_size(z3(), stats); ++i)
-    if (Z3_stats_is_uint(z3(), stats, i) && Z3_stats_get_key(z3(), stats, i) == "rlimit count"sv)
-      return Z3_stats_get_uint_value(z3(), stats, i);
+  const Stats stats(context(), Z3_solver_get_statistics(context(), solver_));
+  for (unsigned i = 0; i < Z3_stats_size(context(), stats); ++i)
+    if (Z3_stats_is_uint(context(), stats, i) &&
+        Z3_stats_get_key(context(), stats, i) == "rlimit count"sv)
+      return Z3_stats_get_uint_value(context(), stats, i);
   return 0;
 }
 
 void Z3Solver::interrupt() const {
-  if (solver_) Z3_solver_interrupt(z3(), solver_);
+  if (solver_) Z3_solver_interrupt(context(), solver_);
 }
 
 void Z3Solver::discard() {
+  taken_.clear();
   solver_ = {};
+  island_.reset();
   asserted_ = 0;
   scopes_.clear();
 }

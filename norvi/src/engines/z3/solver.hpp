@@ -2,9 +2,11 @@
 // it is asked something, so a procedure that is held in reserve costs nothing.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engines/z3/expressions.hpp"
+#include "engines/z3/island.hpp"
 
 namespace norvi {
 
@@ -31,6 +33,28 @@ struct Method {
   unsigned share = 1;
 };
 
+/// A model of a solver's last check, asked about expressions of the process's context.
+class FoundModel {
+ public:
+  FoundModel(const Island* island, Z3_model model)
+      : island_(island), model_(island ? island->context() : z3(), model) {}
+
+  /// Completed where the model leaves a constant free.
+  Z3Ast evaluate(Z3_ast ast) const;
+  /// Nothing where the model leaves the constant free.
+  Z3Ast interpretation(Z3_ast constant) const;
+
+ private:
+  Z3_context context() const { return island_ ? island_->context() : z3(); }
+  Z3HeldAst asked(Z3_ast ast) const {
+    return island_ ? island_->imported(ast) : Z3HeldAst(z3(), ast);
+  }
+  Z3Ast answered(Z3_ast value) const;
+
+  const Island* island_;
+  Z3Held<Z3_model, Z3_model_inc_ref, Z3_model_dec_ref> model_;
+};
+
 class Z3Solver {
  public:
   enum class Verdict { Sat, Unsat, OutOfBudget, GaveUp };
@@ -51,11 +75,21 @@ class Z3Solver {
   void interrupt() const;
   /// Starts afresh at the next check.
   void discard();
+  /// From its next start on, whether it works in an island.
+  void isolate(bool isolated) { isolated_ = isolated; }
 
-  Z3Model model() const { return Z3_solver_get_model(z3(), solver_); }
-  Z3AstVector core() const { return Z3_solver_get_unsat_core(z3(), solver_); }
+  FoundModel model() const { return {island_.get(), Z3_solver_get_model(context(), solver_)}; }
+  /// The assumptions of the last check that its refutation rests on.
+  Z3Asts core() const;
 
  private:
+  using Held = Z3Held<Z3_solver, Z3_solver_inc_ref, Z3_solver_dec_ref>;
+
+  Z3_context context() const { return island_ ? island_->context() : z3(); }
+  Z3HeldAst imported(Z3_ast ast) const {
+    return island_ ? island_->imported(ast) : Z3HeldAst(z3(), ast);
+  }
+  Z3_symbol symbol(const char* name) const { return Z3_mk_string_symbol(context(), name); }
   void start();
   void set_budget(unsigned budget);
   void catch_up();
@@ -64,7 +98,13 @@ class Z3Solver {
 
   Method method_;
   const FormulaStack* stack_;
-  Z3Ref<Z3_solver, Z3_solver_inc_ref, Z3_solver_dec_ref> solver_;
+  bool isolated_ = false;
+  /// Outlives what it holds.
+  std::unique_ptr<Island> island_;
+  Held solver_;
+  /// Those of the last check, as given and as the solver took them.
+  Z3Asts assumed_;
+  std::vector<Z3HeldAst> taken_;
   size_t asserted_ = 0;
   std::vector<size_t> scopes_;
   unsigned budget_ = kUnlimited;

@@ -21,6 +21,7 @@ namespace {
 using Verdict = Z3Solver::Verdict;
 
 constexpr unsigned kGrowth = 3;
+constexpr size_t kManyUnknowns = 100;
 
 unsigned scaled(unsigned budget, unsigned factor) {
   return budget > std::numeric_limits<unsigned>::max() / factor ? Z3Solver::kUnlimited
@@ -96,10 +97,8 @@ class Z3Engine final : public Engine {
 
   std::vector<Culprit> culprits_of(const Z3Solver& refuter) const {
     if (assumed_.empty()) return {};
-    const Z3AstVector core = refuter.core();
     std::unordered_set<Z3_ast> used;
-    for (unsigned i = 0; i < Z3_ast_vector_size(z3(), core); ++i)
-      used.insert(Z3_ast_vector_get(z3(), core, i));
+    for (const Z3Ast& assumption : refuter.core()) used.insert(assumption);
     std::vector<Culprit> result;
     for (size_t i = 0; i < assumed_.size(); ++i)
       if (used.erase(assumed_[i]) && (result.empty() || result.back().assumption != origins_[i]))
@@ -109,11 +108,16 @@ class Z3Engine final : public Engine {
 
   bool is_linear() const { return !(features_ & kNonLinear); }
 
+  bool has_many_unknowns() { return lowering_.unknowns().size() >= kManyUnknowns; }
+
   /// Whether simplifying the problem as a whole will pay for itself. Solving for an unknown can
   /// put back a deep term that lowering has named, which Z3 would then recurse on.
-  bool is_large() {
-    constexpr size_t kManyUnknowns = 100;
-    return lowering_.definitions().empty() && lowering_.unknowns().size() >= kManyUnknowns;
+  bool is_large() { return lowering_.definitions().empty() && has_many_unknowns(); }
+
+  /// Whether the solvers work in islands. Only Booleans and numbers come back from one.
+  bool is_isolated() {
+    return !(features_ & (kNonLinear | kBitVectors | kFunctions | kTuples | kSorts)) &&
+           has_many_unknowns();
   }
 
   /// Nothing, if the opening method did not answer and was not interrupted.
@@ -203,10 +207,13 @@ class Z3Engine final : public Engine {
 
   Verdict attempt(Z3Solver& solver, std::span<const Assumption> assumptions, unsigned budget) {
     Verdict verdict = Verdict::GaveUp;
+    const bool isolated = is_isolated();
+    solver.isolate(isolated);
     running_ = &solver;
     try {
       verdict = search(solver, budget);
-      if (verdict == Verdict::Sat && needs_proof(assumptions) && !model_satisfies(assumptions))
+      if (verdict == Verdict::Sat && (isolated || needs_proof(assumptions)) &&
+          !model_satisfies(assumptions))
         verdict = Verdict::GaveUp;
     } catch (const Failure&) {
       verdict = Verdict::GaveUp;
