@@ -105,6 +105,35 @@ TEST_P(StoppedSolver, NeverAnswersOtherwiseThanANewOneThroughPushesAndPops) {
   EXPECT_GT(unsat, 20);
 }
 
+/// x(0) = 0 and x(i+1) = x(i) + 1, over the integers, with the last one held at its value.
+FormulaStack counter(Lowering& lowering, int steps) {
+  FormulaStack stack;
+  Term x = new_uninterpreted(int_type);
+  stack.formulas.push_back(lowering(mk_eq(x, mk_number(0))));
+  for (int i = 0; i < steps; ++i) {
+    const Term next = new_uninterpreted(int_type);
+    stack.formulas.push_back(lowering(mk_eq(next, mk_add(x, mk_number(1)))));
+    x = next;
+  }
+  stack.formulas.push_back(lowering(mk_eq(x, mk_number(steps))));
+  return stack;
+}
+
+/// Budgets count steps, so this does not hang on the speed of the machine.
+TEST(Island, SolvesAChainInTheStepsOfANewContextAfterAnotherChainWasSearched) {
+  constexpr int kSteps = 3000;
+  const Method method{.numbers = {{"arith.solver", 2}, {"phase_selection", 0}}};
+  Lowering lowering(true);
+  const FormulaStack first = counter(lowering, kSteps);
+  ASSERT_EQ(Z3Solver(method, first).check({}, Z3Solver::kUnlimited), Verdict::Sat);
+  const FormulaStack second = counter(lowering, kSteps);
+  Z3Solver isolated(method, second);
+  isolated.isolate(true);
+  // A new context takes a tenth of this; the one that searched the first chain takes a hundred
+  // times as much.
+  EXPECT_EQ(isolated.check({}, 1'000'000), Verdict::Sat);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Methods, StoppedSolver,
     testing::Values(Case{"IntegersOnTheCore", true, {}},
