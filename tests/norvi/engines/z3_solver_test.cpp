@@ -129,7 +129,7 @@ TEST(Island, SolvesAChainInTheStepsOfANewContextAfterAnotherChainWasSearched) {
   const FormulaStack second = counter(lowering, kSteps);
   Z3Solver isolated(method, second);
   isolated.isolate(true);
-  // A new context takes a tenth of this; the one that searched the first chain takes a hundred
+  // A new context takes a tenth of this; the one that searched the first chain, more than eighty
   // times as much.
   EXPECT_EQ(isolated.check({}, 1'000'000), Verdict::Sat);
 }
