@@ -30,9 +30,24 @@ void reserve_huge_pages() {
   std::free(block);
 }
 
+/// In Z3 4.8.12 a search fares according to what its context searched before, and the first
+/// search of a context even according to the expressions that existed then: a long chain of linear
+/// equations that was built before it, even if that search asserted nothing, is searched many times
+/// slower than one built after it. Searching nothing at once, in a solver kept for the context's
+/// life, keeps the first problem of a process as fast as that of a new context; without it, one
+/// nonlinear problem that takes milliseconds ran for over twenty seconds. Large linear problems are
+/// safer still in islands of their own.
+void keep_a_search_alive(Z3_context context) {
+  const Z3_solver solver = Z3_mk_simple_solver(context);
+  Z3_solver_inc_ref(context, solver);
+  Z3_solver_check(context, solver);
+}
+
 Z3_context make_context() {
   reserve_huge_pages();
-  return new_z3_context();
+  const Z3_context context = new_z3_context();
+  keep_a_search_alive(context);
+  return context;
 }
 
 }  // namespace
