@@ -8,6 +8,8 @@
 // and assumptions are translated into it, and values out of it.
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <utility>
 
 #include "numbers/z3_runtime.hpp"
@@ -44,17 +46,29 @@ using Z3HeldAst = Z3Held<Z3_ast, Z3_inc_ref, Z3_dec_ref>;
 
 class Island {
  public:
-  Island() : context_(new_z3_context()) {}
+  /// Each takes some 17 MiB, so only so many are open at once: nothing, if as many already are.
+  static std::unique_ptr<Island> open() {
+    constexpr int kMostOpen = 8;
+    if (open_ >= kMostOpen) return nullptr;
+    return std::unique_ptr<Island>(new Island());
+  }
+
   Island(const Island&) = delete;
   Island& operator=(const Island&) = delete;
   /// Whatever it still holds must be gone by now.
-  ~Island() { Z3_del_context(context_); }
+  ~Island() {
+    Z3_del_context(context_);
+    --open_;
+  }
 
   Z3_context context() const { return context_; }
   Z3HeldAst imported(Z3_ast ours) const { return {context_, Z3_translate(z3(), ours, context_)}; }
   Z3Ast exported(Z3_ast theirs) const { return Z3_translate(context_, theirs, z3()); }
 
  private:
+  Island() : context_(new_z3_context()) { ++open_; }
+
+  static inline std::atomic<int> open_ = 0;
   Z3_context context_;
 };
 

@@ -46,7 +46,7 @@ Z3Ast FoundModel::answered(Z3_ast value) const {
 void Z3Solver::start() {
   // Compacting costs time at every model, and turns the tables of functions into expressions.
   Z3_global_param_set("model.compact", "false");
-  if (isolated_) island_ = std::make_unique<Island>();
+  if (isolated_) island_ = Island::open();
   const Z3_context c = context();
   solver_ =
       Held(c, method_.tactics.empty() ? Z3_mk_simple_solver(c)

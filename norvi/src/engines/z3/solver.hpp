@@ -75,7 +75,7 @@ class Z3Solver {
   void interrupt() const;
   /// Starts afresh at the next check.
   void discard();
-  /// From its next start on, whether it works in an island.
+  /// From its next start on, whether it works in an island, if one can be opened.
   void isolate(bool isolated) { isolated_ = isolated; }
 
   FoundModel model() const { return {island_.get(), Z3_solver_get_model(context(), solver_)}; }
