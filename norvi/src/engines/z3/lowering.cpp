@@ -88,7 +88,6 @@ Z3Ast Lowering::lower(Term t) {
 }
 
 Z3Ast Lowering::comparison(Term t) {
-  if (t.kind() == NORVI_EQ_TERM && t[0].kind() == NORVI_ARITH_SUM) return balanced(t);
   const Z3Asts sides = all_as(common_type(t.children()), t.children());
   return t.kind() == NORVI_EQ_TERM ? call(Z3_mk_eq, sides[0], sides[1])
                                    : join(Z3_mk_distinct, sides);

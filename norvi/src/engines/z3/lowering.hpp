@@ -68,7 +68,6 @@ class Lowering {
   Z3Ast numeral(const Rational& value, Type type) { return z3_numeral(value, sorts_(type)); }
   Z3Asts summands(Term t, Type type);
   Z3Ast sum(Term t, Type type);
-  Z3Ast balanced(Term equality);
   Z3Ast product(Term t);
   Z3Ast lower_bound(Term p);
   Z3Ast absolute(const Z3Ast& a);

@@ -56,26 +56,6 @@ Z3Ast Lowering::sum(Term t, Type type) {
   return add(type, args);
 }
 
-/// A linear equality goes to Z3 with its negative summands on the right, as in x = y + 1, the way a
-/// script would write it. Where that leaves x = y, Z3 4.8.12 merges the two in its congruence
-/// closure. Given x - y = 0 it leaves them to the simplex, which on a long chain of such equalities
-/// crawls, or over the integers gives up, in a context that has searched before.
-Z3Ast Lowering::balanced(Term equality) {
-  const Term p = equality[0];
-  const Type type = common_type(p, equality[1]);
-  Z3Asts sides[2];
-  for (size_t i = 0; i < p.arity(); ++i) {
-    const Rational& coefficient = p.coefficient(i);
-    const Z3Ast summand = as(type, p[i]);
-    Z3Asts& side = sides[coefficient < 0];
-    side.push_back(abs(coefficient) == 1
-                       ? summand
-                       : multiply(type, {numeral(abs(coefficient), type), summand}));
-  }
-  if (equality[1].number() != 0 || sides[1].empty()) sides[1].push_back(as(type, equality[1]));
-  return call(Z3_mk_eq, add(type, sides[0]), add(type, sides[1]));
-}
-
 Z3Ast Lowering::product(Term t) {
   const Type type = t.type();
   Z3Asts factors;
