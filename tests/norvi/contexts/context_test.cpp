@@ -244,8 +244,8 @@ TEST_F(Contexts, SurviveACollection) {
   }
 }
 
-// Each round once took minutes, where the same check as the first of a process takes milliseconds,
-// because the search of the context before had been taken apart.
+// Each round after the first once took seconds or minutes, where the same check as the first of a
+// process takes milliseconds, because Z3 had searched such a chain before in the same context.
 TEST_F(Contexts, SolveAChainOfEqualitiesAsWellAfterAnotherContextIsFreed) {
   Terms equalities;
   term_t previous = number(0);
@@ -262,6 +262,7 @@ TEST_F(Contexts, SolveAChainOfEqualitiesAsWellAfterAnotherContextIsFreed) {
     // Under an assumption, so that the equalities reach the search as they are.
     EXPECT_EQ(check_assuming(ctx, {norvi_arith_leq_atom(previous, number(0))}), STATUS_SAT);
     EXPECT_EQ(check_assuming(ctx, {norvi_arith_geq_atom(previous, number(1))}), STATUS_UNSAT);
+    norvi_free_context(ctx);
   }
 }
 
