@@ -269,11 +269,13 @@ TEST_F(Contexts, SolveAChainOfEqualitiesAsWellAfterAnotherContextIsFreed) {
 TEST_F(Contexts, StopASearchThatWouldNotEnd) {
   for (type_t type : {norvi_bv_type(8), norvi_int_type()}) {
     const bool is_int = type == norvi_int_type();
+    // So many integers that the search runs in an island.
+    const int count = is_int ? 120 : 40;
     Terms pigeons, formulas;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < count; ++i) {
       const term_t x = pigeons.emplace_back(unknown(type));
-      formulas.push_back(is_int ? norvi_arith_leq_atom(norvi_abs(x), number(19))
-                                : norvi_bvlt_atom(x, norvi_bvconst_int32(8, 39)));
+      formulas.push_back(is_int ? norvi_arith_leq_atom(norvi_abs(x), number(count / 2 - 1))
+                                : norvi_bvlt_atom(x, norvi_bvconst_int32(8, count - 1)));
     }
     context_t* ctx = dpllt(formulas);
     norvi_push(ctx);
