@@ -65,6 +65,8 @@ class Z3Solver {
   Z3Solver(Method method, const FormulaStack& stack) : method_(std::move(method)), stack_(&stack) {}
 
   bool is_doubted() const { return method_.is_doubted; }
+  bool is_incremental() const { return method_.tactics.empty(); }
+  bool is_isolated() const { return island_ != nullptr; }
   unsigned share() const { return method_.share; }
 
   Verdict check(const Z3Asts& assumptions, unsigned budget);

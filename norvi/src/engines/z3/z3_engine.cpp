@@ -114,7 +114,8 @@ class Z3Engine final : public Engine {
   /// put back a deep term that lowering has named, which Z3 would then recurse on.
   bool is_large() { return lowering_.definitions().empty() && has_many_unknowns(); }
 
-  /// Whether the solvers work in islands. Only Booleans and numbers come back from one.
+  /// Whether the incremental core works in islands. Tactics that solve the equations first leave
+  /// no chain to search, and only Booleans and numbers come back from an island.
   bool is_isolated() {
     return !(features_ & (kNonLinear | kBitVectors | kFunctions | kTuples | kSorts)) &&
            has_many_unknowns();
@@ -207,12 +208,11 @@ class Z3Engine final : public Engine {
 
   Verdict attempt(Z3Solver& solver, std::span<const Assumption> assumptions, unsigned budget) {
     Verdict verdict = Verdict::GaveUp;
-    const bool isolated = is_isolated();
-    solver.isolate(isolated);
+    solver.isolate(solver.is_incremental() && is_isolated());
     running_ = &solver;
     try {
       verdict = search(solver, budget);
-      if (verdict == Verdict::Sat && (isolated || needs_proof(assumptions)) &&
+      if (verdict == Verdict::Sat && (solver.is_isolated() || needs_proof(assumptions)) &&
           !model_satisfies(assumptions))
         verdict = Verdict::GaveUp;
     } catch (const Failure&) {
