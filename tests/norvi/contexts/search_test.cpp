@@ -1,5 +1,6 @@
 // Answers on random formulas, judged by the evaluator and by fresh contexts.
 #include <algorithm>
+#include <optional>
 
 #include "random_formulas.hpp"
 
@@ -53,27 +54,66 @@ TEST_P(Search, HeldValuesDecideAFormulaAsTheEvaluatorDoes) {
   }
 }
 
+struct Assumed {
+  Terms formulas;
+  /// Random formulas and the values of a random model.
+  Terms assumptions;
+};
+
+Assumed assumed(RandomFormulas& random) {
+  Terms formulas = random.formulas(2);
+  return {formulas, random.formulas(5) + value_equalities(random.model(), random.unknowns())};
+}
+
+/// Checks under the assumptions, and judges the model found, or else the core, which it gives.
+std::optional<Terms> judged_core(context_t* ctx, const Terms& formulas, const Terms& assumptions) {
+  if (check_assuming(ctx, assumptions) == STATUS_SAT) {
+    EXPECT_TRUE(holds(model_of(ctx), formulas + assumptions));
+    return std::nullopt;
+  }
+  const Terms core = core_of(ctx);
+  for (term_t member : core) EXPECT_GT(std::ranges::count(assumptions, member), 0);
+  EXPECT_EQ(check(formulas + core), STATUS_UNSAT);
+  return core;
+}
+
 TEST_P(Search, ACoreIsPartOfTheAssumptionsAndUnsatisfiableAgain) {
   size_t cores = 0, dropped = 0;
   for (unsigned seed = 0; seed < kSeeds; ++seed) {
     SCOPED_TRACE(seed);
     RandomFormulas random(GetParam(), seed);
-    const Terms formulas = random.formulas(2);
-    const Terms assumptions =
-        random.formulas(5) + value_equalities(random.model(), random.unknowns());
-    context_t* ctx = dpllt(formulas);
-    if (check_assuming(ctx, assumptions) == STATUS_SAT) {
-      EXPECT_TRUE(holds(model_of(ctx), formulas + assumptions));
-      continue;
-    }
-    const Terms core = core_of(ctx);
-    for (term_t member : core) EXPECT_GT(std::ranges::count(assumptions, member), 0);
-    EXPECT_EQ(check(formulas + core), STATUS_UNSAT);
+    const auto [formulas, assumptions] = assumed(random);
+    const std::optional<Terms> core = judged_core(dpllt(formulas), formulas, assumptions);
+    if (!core) continue;
     ++cores;
-    dropped += assumptions.size() - core.size();
+    dropped += assumptions.size() - core->size();
   }
   EXPECT_GT(cores, kSeeds / 4);
   EXPECT_GT(dropped, cores);
+}
+
+/// Unknowns that the random formulas do not touch, so many that a linear search runs in an island.
+Terms rising(type_t type) {
+  Terms chain;
+  term_t previous = norvi_int32(0);
+  for (int i = 0; i < 120; ++i) {
+    const term_t next = norvi_new_uninterpreted_term(type);
+    chain.push_back(norvi_arith_geq_atom(next, previous));
+    previous = next;
+  }
+  return chain;
+}
+
+TEST_P(Search, AnswersModelsAndCoresHoldAmongManyOtherUnknowns) {
+  const type_t type = GetParam() == Theory::LinearReals ? norvi_real_type() : norvi_int_type();
+  for (unsigned seed = 0; seed < kSeeds; ++seed) {
+    SCOPED_TRACE(seed);
+    RandomFormulas random(GetParam(), seed);
+    const auto [formulas, assumptions] = assumed(random);
+    const std::optional<Terms> core =
+        judged_core(dpllt(formulas + rising(type)), formulas, assumptions);
+    EXPECT_EQ(core ? STATUS_UNSAT : STATUS_SAT, check(formulas + assumptions));
+  }
 }
 
 TEST_P(Search, AContextThatPushesAndPopsAgreesWithAFreshOne) {
