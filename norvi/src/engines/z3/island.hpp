@@ -10,39 +10,10 @@
 
 #include <atomic>
 #include <memory>
-#include <utility>
 
 #include "numbers/z3_runtime.hpp"
 
 namespace norvi {
-
-/// A counted reference to an object of a given context.
-template <class Pointer, void (*retain)(Z3_context, Pointer), void (*release)(Z3_context, Pointer)>
-class Z3Held {
- public:
-  Z3Held() = default;
-  Z3Held(Z3_context context, Pointer pointer) : context_(context), pointer_(pointer) {
-    if (pointer_) retain(context_, pointer_);
-  }
-  Z3Held(Z3Held&& other) noexcept
-      : context_(other.context_), pointer_(std::exchange(other.pointer_, nullptr)) {}
-  Z3Held& operator=(Z3Held&& other) noexcept {
-    std::swap(context_, other.context_);
-    std::swap(pointer_, other.pointer_);
-    return *this;
-  }
-  ~Z3Held() {
-    if (pointer_) release(context_, pointer_);
-  }
-
-  operator Pointer() const { return pointer_; }
-
- private:
-  Z3_context context_ = nullptr;
-  Pointer pointer_ = nullptr;
-};
-
-using Z3HeldAst = Z3Held<Z3_ast, Z3_inc_ref, Z3_dec_ref>;
 
 class Island {
  public:
@@ -71,5 +42,20 @@ class Island {
   static inline std::atomic<int> open_ = 0;
   Z3_context context_;
 };
+
+/// Its context, or the process's where there is no island.
+inline Z3_context context_of(const Island* island) { return island ? island->context() : z3(); }
+
+/// An expression of ours, as the island has it.
+inline Z3HeldAst imported(const Island* island, Z3_ast ours) {
+  return island ? island->imported(ours) : Z3HeldAst(z3(), ours);
+}
+
+/// A value that the island found, as ours.
+inline Z3Ast exported(const Island* island, Z3_ast theirs) {
+  if (!island) return theirs;
+  const Z3HeldAst held(island->context(), theirs);
+  return island->exported(held);
+}
 
 }  // namespace norvi

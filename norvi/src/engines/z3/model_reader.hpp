@@ -4,8 +4,8 @@
 #include <map>
 #include <optional>
 
+#include "engines/z3/found_model.hpp"
 #include "engines/z3/lowering.hpp"
-#include "engines/z3/solver.hpp"
 #include "models/model.hpp"
 
 namespace norvi {

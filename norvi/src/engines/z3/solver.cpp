@@ -24,25 +24,6 @@ Tactic in_turn(Z3_context context, const std::vector<const char*>& names) {
 
 }  // namespace
 
-Z3Ast FoundModel::evaluate(Z3_ast ast) const {
-  Z3_ast value = nullptr;
-  Z3_model_eval(context(), model_, asked(ast), true, &value);
-  return answered(value);
-}
-
-Z3Ast FoundModel::interpretation(Z3_ast constant) const {
-  const Z3HeldAst theirs = asked(constant);
-  const Z3_func_decl symbol = Z3_get_app_decl(context(), Z3_to_app(context(), theirs));
-  const Z3_ast value = Z3_model_get_const_interp(context(), model_, symbol);
-  return value ? answered(value) : Z3Ast();
-}
-
-Z3Ast FoundModel::answered(Z3_ast value) const {
-  if (!island_) return value;
-  const Z3HeldAst held(island_->context(), value);
-  return island_->exported(held);
-}
-
 void Z3Solver::start() {
   // Compacting costs time at every model, and turns the tables of functions into expressions.
   Z3_global_param_set("model.compact", "false");
@@ -76,7 +57,7 @@ void Z3Solver::catch_up() {
       Z3_solver_push(context(), solver_);
       scopes_.push_back(asserted_);
     }
-    Z3_solver_assert(context(), solver_, imported(formulas[asserted_]));
+    Z3_solver_assert(context(), solver_, imported(island_.get(), formulas[asserted_]));
   }
 }
 
@@ -93,7 +74,7 @@ Z3Solver::Verdict Z3Solver::check(const Z3Asts& assumptions, unsigned budget) {
   catch_up();
   assumed_ = assumptions;
   taken_.clear();
-  for (const Z3Ast& assumption : assumptions) taken_.push_back(imported(assumption));
+  for (const Z3Ast& assumption : assumptions) taken_.push_back(imported(island_.get(), assumption));
   const std::vector<Z3_ast> taken(taken_.begin(), taken_.end());
   const unsigned before = budget == kUnlimited ? 0 : steps_so_far();
   const Z3_lbool answer =

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engines/z3/expressions.hpp"
+#include "engines/z3/found_model.hpp"
 #include "engines/z3/island.hpp"
 
 namespace norvi {
@@ -31,28 +32,6 @@ struct Method {
   bool is_doubted = false;
   /// The length of its turns, as a multiple of the round's budget.
   unsigned share = 1;
-};
-
-/// A model of a solver's last check, asked about expressions of the process's context.
-class FoundModel {
- public:
-  FoundModel(const Island* island, Z3_model model)
-      : island_(island), model_(island ? island->context() : z3(), model) {}
-
-  /// Completed where the model leaves a constant free.
-  Z3Ast evaluate(Z3_ast ast) const;
-  /// Nothing where the model leaves the constant free.
-  Z3Ast interpretation(Z3_ast constant) const;
-
- private:
-  Z3_context context() const { return island_ ? island_->context() : z3(); }
-  Z3HeldAst asked(Z3_ast ast) const {
-    return island_ ? island_->imported(ast) : Z3HeldAst(z3(), ast);
-  }
-  Z3Ast answered(Z3_ast value) const;
-
-  const Island* island_;
-  Z3Held<Z3_model, Z3_model_inc_ref, Z3_model_dec_ref> model_;
 };
 
 class Z3Solver {
@@ -87,10 +66,7 @@ class Z3Solver {
  private:
   using Held = Z3Held<Z3_solver, Z3_solver_inc_ref, Z3_solver_dec_ref>;
 
-  Z3_context context() const { return island_ ? island_->context() : z3(); }
-  Z3HeldAst imported(Z3_ast ast) const {
-    return island_ ? island_->imported(ast) : Z3HeldAst(z3(), ast);
-  }
+  Z3_context context() const { return context_of(island_.get()); }
   Z3_symbol symbol(const char* name) const { return Z3_mk_string_symbol(context(), name); }
   void start();
   void set_budget(unsigned budget);
