@@ -40,6 +40,7 @@ inline Z3Ast join(BinaryBuilder builder, Z3Asts args) {
 
 inline Z3_sort sort_of(Z3_ast ast) { return Z3_get_sort(z3(), ast); }
 
-inline Z3Ast fresh_constant(Z3_sort sort) { return Z3_mk_fresh_const(z3(), "k", sort); }
+/// Distinct from every other constant of the process's context.
+Z3Ast fresh_constant(Z3_sort sort);
 
 }  // namespace norvi
