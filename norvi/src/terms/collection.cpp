@@ -14,6 +14,7 @@ namespace {
 // Only positive counts are kept.
 std::map<Term, uint64_t> term_counts;
 std::map<Type, uint64_t> type_counts;
+uint64_t reclaims = 0;
 
 template <class Handle>
 void decrement(std::map<Handle, uint64_t>& counts, Handle handle, const Failure& if_zero) {
@@ -30,6 +31,7 @@ void append(std::vector<Handle>& handles, const std::vector<Handle>& more) {
 }  // namespace
 
 void reset_tables() {
+  ++reclaims;
   term_counts.clear();
   type_counts.clear();
   term_names() = {};
@@ -57,6 +59,7 @@ uint32_t num_referenced_terms() { return term_counts.size(); }
 uint32_t num_referenced_types() { return type_counts.size(); }
 
 void collect_garbage(Roots roots, bool keep_named) {
+  ++reclaims;
   for (const auto& [t, count] : term_counts) roots.terms.push_back(t);
   for (const auto& [type, count] : type_counts) roots.types.push_back(type);
   if (keep_named) {
@@ -69,5 +72,7 @@ void collect_garbage(Roots roots, bool keep_named) {
   term_names().forget_if([](Term t) { return !term_table::is_live(t); });
   type_names().forget_if([](Type type) { return !type_table::is_live(type); });
 }
+
+uint64_t num_reclaims() { return reclaims; }
 
 }  // namespace norvi

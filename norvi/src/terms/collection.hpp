@@ -30,4 +30,7 @@ uint32_t num_referenced_types();
 /// A reclaimed handle is used again, so nothing else may keep one across this call.
 void collect_garbage(Roots roots, bool keep_named);
 
+/// Counts the collections and resets: a cache of handles made under another count is void.
+uint64_t num_reclaims();
+
 }  // namespace norvi

@@ -20,6 +20,8 @@ class BitBlaster {
 
   /// The uninterpreted terms met so far.
   const Terms& unknowns() const { return unknowns_; }
+  /// The number of terms blasted so far.
+  size_t size() const { return wires_.size(); }
 
  private:
   Wire blast_formula(Term t);

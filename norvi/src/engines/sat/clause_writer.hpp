@@ -15,6 +15,9 @@ class ClauseWriter {
 
   /// Makes the wire true wherever the guard is.
   void require(Wire wire, Wire guard = kHigh);
+  /// The same by a clause on the wire's own variable, so that the clauses of its gate serve every
+  /// later requirement of it too.
+  void require_gate(Wire wire, Wire guard) { require_any({wire}, guard); }
 
   /// The solver's literal for the wire, after writing all that it depends on.
   int literal(Wire wire);

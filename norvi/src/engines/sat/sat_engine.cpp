@@ -3,47 +3,59 @@
 #include <algorithm>
 #include <atomic>
 
-#include "engines/sat/encoding.hpp"
+#include "engines/sat/tenancy.hpp"
 #include "terms/boolean.hpp"
 #include "terms/bv_arithmetic.hpp"
+#include "terms/walk.hpp"
 
 namespace norvi {
 namespace {
 
 // What a level asserts is guarded by a wire that every check assumes until the level is popped.
-class SatEngine final : public Engine, CaDiCaL::Terminator, Encoding {
+class SatEngine final : public Engine, CaDiCaL::Terminator {
  public:
-  SatEngine() { solver.connect_terminator(this); }
-
-  void add(Term formula) override {
-    clauses.require(blaster.wire(formula), guards_.empty() ? kHigh : guards_.back());
+  SatEngine() : tenancy_(lease_encoding()), e_(*tenancy_.encoding) {
+    e_.solver.connect_terminator(this);
   }
 
-  void push() override { guards_.push_back(circuit.input()); }
+  ~SatEngine() override {
+    e_.solver.disconnect_terminator();
+    for (int literal : frozen_) e_.solver.melt(literal);
+    hand_back(std::move(tenancy_), checks_, met_.size());
+  }
+
+  void add(Term formula) override {
+    meet(formula);
+    if (guards_.empty() && tenancy_.guard != kHigh) return require_conjuncts(formula);
+    e_.clauses.require(e_.blaster.wire(formula), guards_.empty() ? kHigh : guards_.back());
+  }
+
+  void push() override { guards_.push_back(e_.circuit.input()); }
 
   void pop() override {
-    clauses.require(-guards_.back());
+    e_.clauses.require(-guards_.back());
     guards_.pop_back();
   }
 
   smt_status_t check(std::span<const Assumption> assumptions) override {
+    ++checks_;
     assumed_.clear();
     for (const Assumption& assumption : assumptions) assumed_.push_back(literals_of(assumption));
     std::vector<int> guards;
-    for (Wire guard : guards_) guards.push_back(clauses.literal(guard));
+    if (tenancy_.guard != kHigh) guards.push_back(e_.clauses.literal(tenancy_.guard));
+    for (Wire guard : guards_) guards.push_back(e_.clauses.literal(guard));
     assume(guards);
     for (const std::vector<int>& literals : assumed_) assume(literals);
     interrupted_ = false;
-    return status_of(solver.solve(), STATUS_INTERRUPTED);
+    return status_of(e_.solver.solve(), STATUS_INTERRUPTED);
   }
 
   void interrupt() override { interrupted_ = true; }
 
   Model model() override {
-    Terms unknowns = blaster.unknowns();
-    std::ranges::sort(unknowns);
+    std::ranges::sort(unknowns_);
     Model model;
-    for (Term t : unknowns) model.set(t, value_of(t));
+    for (Term t : unknowns_) model.set(t, value_of(t));
     return model;
   }
 
@@ -52,7 +64,7 @@ class SatEngine final : public Engine, CaDiCaL::Terminator, Encoding {
     for (size_t i = 0; i < assumed_.size(); ++i) {
       std::vector<uint32_t> bits;
       for (uint32_t bit = 0; bit < assumed_[i].size(); ++bit)
-        if (solver.failed(assumed_[i][bit])) bits.push_back(bit);
+        if (e_.solver.failed(assumed_[i][bit])) bits.push_back(bit);
       if (bits.empty()) continue;
       if (bits.size() == assumed_[i].size()) bits.clear();
       culprits.push_back({i, std::move(bits)});
@@ -63,13 +75,36 @@ class SatEngine final : public Engine, CaDiCaL::Terminator, Encoding {
  private:
   bool terminate() override { return interrupted_; }
 
+  /// The next tenant asserts much the same, so each conjunct gets a gate whose clauses stay.
+  void require_conjuncts(Term formula) {
+    Terms pending{formula};
+    while (!pending.empty()) {
+      const Term conjunct = pending.back();
+      pending.pop_back();
+      if (conjunct.is_negated() && conjunct.positive().kind() == NORVI_OR_TERM) {
+        for (Term disjunct : conjunct.positive().children()) pending.push_back(!disjunct);
+      } else {
+        e_.clauses.require_gate(e_.blaster.wire(conjunct), tenancy_.guard);
+      }
+    }
+  }
+
+  /// An encoding that an earlier engine used has met more unknowns than this one.
+  void meet(Term t) {
+    walk_pre_order(TermSpan(&t, 1), met_, [&](Term s) {
+      if (s.is_unknown()) unknowns_.push_back(s);
+      return true;
+    });
+  }
+
   std::vector<int> literals_of(const Assumption& assumption) {
     const auto& [term, value] = assumption;
+    meet(term);
     if (term.type().is_bool())
-      return {clauses.literal(blaster.wire(term.negated_if(!value.boolean())))};
-    std::vector<int> literals = blaster.wires(term);
+      return {e_.clauses.literal(e_.blaster.wire(term.negated_if(!value.boolean())))};
+    std::vector<int> literals = e_.blaster.wires(term);
     for (uint32_t i = 0; i < literals.size(); ++i)
-      literals[i] = clauses.literal(value.bitvector().bit(i) ? literals[i] : -literals[i]);
+      literals[i] = e_.clauses.literal(value.bitvector().bit(i) ? literals[i] : -literals[i]);
     return literals;
   }
 
@@ -77,21 +112,32 @@ class SatEngine final : public Engine, CaDiCaL::Terminator, Encoding {
   // slow.
   void assume(const std::vector<int>& literals) {
     for (int literal : literals) {
-      if (!solver.frozen(literal)) solver.freeze(literal);
-      solver.assume(literal);
+      if (!e_.solver.frozen(literal)) {
+        e_.solver.freeze(literal);
+        frozen_.push_back(literal);
+      }
+      e_.solver.assume(literal);
     }
   }
 
   Term value_of(Term t) {
-    const Wires& inputs = blaster.wires(t);
-    const auto is_set = [&](uint32_t i) { return is_high(inputs[i]); };
+    const Wires& inputs = e_.blaster.wires(t);
+    const auto is_set = [&](uint32_t i) { return e_.is_high(inputs[i]); };
     return t.type().is_bool() ? mk_bool(is_set(0))
                               : mk_bv_constant(BitVector::from_bits(t.width(), is_set));
   }
 
+  Tenancy tenancy_;
+  Encoding& e_;
   Wires guards_;
   std::vector<std::vector<int>> assumed_;
   std::atomic<bool> interrupted_ = false;
+  size_t checks_ = 0;
+  /// The subterms of what this engine was given, and the unknowns among them.
+  TermSet met_;
+  Terms unknowns_;
+  /// By this engine, which the next one to use the encoding may not need frozen.
+  std::vector<int> frozen_;
 };
 
 }  // namespace
