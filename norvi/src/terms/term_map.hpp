@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstdint>
 #include <deque>
+#include <ranges>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -84,6 +85,10 @@ class TermSet {
 
   size_t size() const { return members_.size(); }
   bool contains(Term t) const { return members_.contains(t); }
+  /// In the order of insertion.
+  auto members() const {
+    return std::views::keys(std::ranges::subrange(members_.begin(), members_.end()));
+  }
   void clear() { members_.clear(); }
 
   /// Whether the term is new.

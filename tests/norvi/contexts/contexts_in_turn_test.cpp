@@ -50,22 +50,31 @@ TEST_F(ContextsInTurn, AnswerAsIfEachWereTheFirst) {
   for (unsigned seed = 0; seed < 6; ++seed) {
     SCOPED_TRACE(seed);
     RandomFormulas random(Theory::BitVectors, seed);
-    // Formulas 0 to kRounds - 1 are asserted for good, one more in each round; the others are
-    // each round's own. Every other round's own is the negation of the last one's.
+    // Formulas 0 to kRounds - 1 are asserted one more each round, and the others are each round's
+    // own. Every other round's own is the negation of the last one's, and every fifth round
+    // leaves formula 0 out and denies it instead.
     Terms formulas = random.formulas(kRounds, 2);
+    const auto drops_the_first = [](size_t round) { return round % 5 == 4; };
     for (size_t round = 0; round < kRounds; ++round)
-      formulas.push_back(round % 2 ? norvi_not(formulas.back()) : random.formula(2));
+      formulas.push_back(drops_the_first(round) ? norvi_not(formulas[0])
+                         : round % 2            ? norvi_not(formulas.back())
+                                                : random.formula(2));
     const std::vector<uint64_t> table = truth_table(random.unknowns(), formulas);
     for (size_t round = 0; round < kRounds; ++round) {
       SCOPED_TRACE(round);
       const term_t own = formulas[kRounds + round];
-      const Terms kept(formulas.begin(), formulas.begin() + round / 2 + 1);
+      const size_t first = drops_the_first(round) ? 1 : 0;
+      const Terms kept(formulas.begin() + first, formulas.begin() + round / 2 + 1);
       context_t* ctx = dpllt(kept);
-      // Half the rounds assume their own formula, which is then not asserted.
-      const bool is_assumed = round % 4 >= 2;
+      // The own formula is asserted, asserted in a level of its own, or assumed.
+      const bool is_assumed = round % 3 == 2;
+      if (round % 3 == 1) {
+        ASSERT_EQ(norvi_push(ctx), 0);
+      }
       if (!is_assumed) add(ctx, {own});
       const smt_status_t status = is_assumed ? check_assuming(ctx, {own}) : check(ctx);
-      const uint64_t asked = ((uint64_t{1} << kept.size()) - 1) | uint64_t{1} << (kRounds + round);
+      uint64_t asked = uint64_t{1} << (kRounds + round);
+      for (size_t i = first; i <= round / 2; ++i) asked |= uint64_t{1} << i;
       const bool expected = is_satisfiable(table, asked);
       ASSERT_EQ(status, expected ? STATUS_SAT : STATUS_UNSAT);
       if (expected) {

@@ -1,5 +1,7 @@
 #include "engines/sat/tenancy.hpp"
 
+#include <algorithm>
+
 #include "terms/collection.hpp"
 
 namespace norvi {
@@ -12,13 +14,11 @@ constexpr size_t kFewChecks = 2;
 /// mostly about formulas of the past, and would only slow the next tenant.
 constexpr size_t kMostTermsOfThePast = 2;
 
-struct Handed {
-  std::unique_ptr<Encoding> encoding;
-  uint64_t reclaims = 0;
-};
-
 struct Office {
-  Handed handed;
+  Tenancy handed;
+  uint64_t reclaims = 0;
+  /// Of the last tenant.
+  TermSet conjuncts;
   /// Whether the last engine to leave checked only a few times.
   bool contexts_come_and_go = false;
 };
@@ -29,18 +29,33 @@ Office& office() {
   return *instance;
 }
 
-}  // namespace
-
-Tenancy lease_encoding() {
-  Office& o = office();
-  std::unique_ptr<Encoding> encoding = std::move(o.handed.encoding);
-  const bool is_good = encoding && o.handed.reclaims == num_reclaims();
-  if (!is_good) encoding = std::make_unique<Encoding>();
-  const Wire guard = is_good || o.contexts_come_and_go ? encoding->circuit.input() : kHigh;
-  return {std::move(encoding), guard};
+bool fits(const Office& o, const TermSet& conjuncts) {
+  return o.handed.encoding && o.reclaims == num_reclaims() &&
+         std::ranges::all_of(o.handed.facts.members(),
+                             [&](Term fact) { return conjuncts.contains(fact); });
 }
 
-void hand_back(Tenancy tenancy, size_t checks, size_t terms) {
+}  // namespace
+
+Tenancy lease_encoding(const TermSet& conjuncts) {
+  Office& o = office();
+  if (!fits(o, conjuncts)) {
+    Tenancy fresh;
+    fresh.encoding = std::make_unique<Encoding>();
+    if (o.contexts_come_and_go) fresh.guard = fresh.encoding->circuit.input();
+    o.handed = {};
+    return fresh;
+  }
+  Tenancy tenancy = std::move(o.handed);
+  Encoding& e = *tenancy.encoding;
+  for (Term conjunct : conjuncts.members())
+    if (o.conjuncts.contains(conjunct) && tenancy.facts.insert(conjunct))
+      e.clauses.require(e.blaster.wire(conjunct));
+  tenancy.guard = e.circuit.input();
+  return tenancy;
+}
+
+void hand_back(Tenancy tenancy, size_t checks, size_t terms, TermSet conjuncts) {
   Office& o = office();
   o.contexts_come_and_go = checks <= kFewChecks;
   Encoding& encoding = *tenancy.encoding;
@@ -48,7 +63,9 @@ void hand_back(Tenancy tenancy, size_t checks, size_t terms) {
       encoding.blaster.size() > kMostTermsOfThePast * terms)
     return;
   encoding.clauses.require(-tenancy.guard);
-  o.handed = {std::move(tenancy.encoding), num_reclaims()};
+  o.handed = std::move(tenancy);
+  o.reclaims = num_reclaims();
+  o.conjuncts = std::move(conjuncts);
 }
 
 }  // namespace norvi
