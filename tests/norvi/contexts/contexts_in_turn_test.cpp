@@ -89,5 +89,23 @@ TEST_F(ContextsInTurn, AnswerAsIfEachWereTheFirst) {
   EXPECT_GT(answered[true], 5u);
 }
 
+// Two contexts in turn assert x = 1, which the second one's encoding then holds for good. After a
+// collection has freed x, a term built like it may get its handle.
+TEST_F(ContextsInTurn, TakeNothingOverFromBeforeACollection) {
+  const term_t x = unknown(norvi_bv_type(4));
+  const term_t old_fact = norvi_eq(x, norvi_bvconst_uint32(4, 1));
+  for (int round = 0; round < 2; ++round) {
+    context_t* ctx = dpllt({old_fact});
+    ASSERT_EQ(check(ctx), STATUS_SAT);
+    norvi_free_context(ctx);
+  }
+  norvi_garbage_collect(nullptr, 0, nullptr, 0, 0);
+  const term_t y = unknown(norvi_bv_type(4));
+  const term_t fact = norvi_eq(y, norvi_bvconst_uint32(4, 2));
+  if (fact != old_fact) GTEST_SKIP() << "the collection gave the handle to no such term";
+  context_t* ctx = dpllt({fact, norvi_eq(y, norvi_bvconst_uint32(4, 1))});
+  EXPECT_EQ(check(ctx), STATUS_UNSAT);
+}
+
 }  // namespace
 }  // namespace solving

@@ -16,11 +16,10 @@ constexpr size_t kMostTermsOfThePast = 2;
 
 struct Office {
   Tenancy handed;
-  uint64_t reclaims = 0;
-  /// Of the last tenant.
+  /// What the last tenant asserted at level 0, if it checked only a few times.
   TermSet conjuncts;
-  /// Whether the last engine to leave checked only a few times.
-  bool contexts_come_and_go = false;
+  /// As of the last tenant's leaving: handles of that time are no good under another count.
+  uint64_t reclaims = 0;
 };
 
 /// Never taken apart, since engines may leave while other objects of static lifetime are.
@@ -29,24 +28,31 @@ Office& office() {
   return *instance;
 }
 
+/// Whether a tenant with these conjuncts asserts most of what the last one did. A tenant that
+/// does not gets an encoding of its own, unguarded.
+bool follows(const Office& o, const TermSet& conjuncts) {
+  if (o.reclaims != num_reclaims()) return false;
+  const auto shared = std::ranges::count_if(
+      conjuncts.members(), [&](Term conjunct) { return o.conjuncts.contains(conjunct); });
+  return shared > 0 && 2 * static_cast<size_t>(shared) >= conjuncts.size();
+}
+
 bool fits(const Office& o, const TermSet& conjuncts) {
-  return o.handed.encoding && o.reclaims == num_reclaims() &&
-         std::ranges::all_of(o.handed.facts.members(),
-                             [&](Term fact) { return conjuncts.contains(fact); });
+  return o.handed.encoding && std::ranges::all_of(o.handed.facts.members(), [&](Term fact) {
+           return conjuncts.contains(fact);
+         });
 }
 
 }  // namespace
 
 Tenancy lease_encoding(const TermSet& conjuncts) {
   Office& o = office();
-  if (!fits(o, conjuncts)) {
-    Tenancy fresh;
-    fresh.encoding = std::make_unique<Encoding>();
-    if (o.contexts_come_and_go) fresh.guard = fresh.encoding->circuit.input();
-    o.handed = {};
-    return fresh;
-  }
-  Tenancy tenancy = std::move(o.handed);
+  Tenancy tenancy;
+  const bool is_follower = follows(o, conjuncts);
+  if (is_follower && fits(o, conjuncts)) tenancy = std::move(o.handed);
+  o.handed = {};
+  if (!tenancy.encoding) tenancy.encoding = std::make_unique<Encoding>();
+  if (!is_follower) return tenancy;
   Encoding& e = *tenancy.encoding;
   for (Term conjunct : conjuncts.members())
     if (o.conjuncts.contains(conjunct) && tenancy.facts.insert(conjunct))
@@ -57,15 +63,14 @@ Tenancy lease_encoding(const TermSet& conjuncts) {
 
 void hand_back(Tenancy tenancy, size_t checks, size_t terms, TermSet conjuncts) {
   Office& o = office();
-  o.contexts_come_and_go = checks <= kFewChecks;
+  o.conjuncts = checks <= kFewChecks ? std::move(conjuncts) : TermSet();
+  o.reclaims = num_reclaims();
   Encoding& encoding = *tenancy.encoding;
-  if (tenancy.guard == kHigh || !o.contexts_come_and_go ||
+  if (tenancy.guard == kHigh || checks > kFewChecks ||
       encoding.blaster.size() > kMostTermsOfThePast * terms)
     return;
   encoding.clauses.require(-tenancy.guard);
   o.handed = std::move(tenancy);
-  o.reclaims = num_reclaims();
-  o.conjuncts = std::move(conjuncts);
 }
 
 }  // namespace norvi
