@@ -61,10 +61,12 @@ Tenancy lease_encoding(const TermSet& conjuncts) {
   return tenancy;
 }
 
+/// What the office holds then comes all from this tenant, under one count of reclaims.
 void hand_back(Tenancy tenancy, size_t checks, size_t terms, TermSet conjuncts) {
   Office& o = office();
   o.conjuncts = checks <= kFewChecks ? std::move(conjuncts) : TermSet();
   o.reclaims = num_reclaims();
+  o.handed = {};
   Encoding& encoding = *tenancy.encoding;
   if (tenancy.guard == kHigh || checks > kFewChecks ||
       encoding.blaster.size() > kMostTermsOfThePast * terms)
