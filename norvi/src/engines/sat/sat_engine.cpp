@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "engines/sat/tenancy.hpp"
+#include "engines/succession.hpp"
 #include "terms/boolean.hpp"
 #include "terms/bv_arithmetic.hpp"
 #include "terms/walk.hpp"
@@ -99,21 +100,6 @@ class SatEngine final : public Engine, CaDiCaL::Terminator {
     for (Term conjunct : conjuncts_of(formula))
       if (!tenancy_.facts.contains(conjunct))
         e_->clauses.require_gate(e_->blaster.wire(conjunct), tenancy_.guard);
-  }
-
-  static Terms conjuncts_of(Term formula) {
-    Terms conjuncts;
-    Terms pending{formula};
-    while (!pending.empty()) {
-      const Term conjunct = pending.back();
-      pending.pop_back();
-      if (conjunct.is_negated() && conjunct.positive().kind() == NORVI_OR_TERM) {
-        for (Term disjunct : conjunct.positive().children()) pending.push_back(!disjunct);
-      } else {
-        conjuncts.push_back(conjunct);
-      }
-    }
-    return conjuncts;
   }
 
   /// A model gives the unknowns of this engine's formulas only, since the encoding may hold those

@@ -10,10 +10,14 @@
 #include <unordered_set>
 
 #include "base/failure.hpp"
+#include "engines/succession.hpp"
+#include "engines/z3/carried_facts.hpp"
 #include "engines/z3/lowering.hpp"
 #include "engines/z3/model_reader.hpp"
 #include "engines/z3/portfolio.hpp"
 #include "models/evaluator.hpp"
+#include "terms/arithmetic_atoms.hpp"
+#include "terms/walk.hpp"
 
 namespace norvi {
 namespace {
@@ -36,6 +40,7 @@ bool is_plain(Term atom) {
          (p.kind() == NORVI_ARITH_SUM && std::ranges::all_of(p.children(), &Term::is_unknown));
 }
 
+// Nothing is lowered before the first check, which chooses the solved form by what level 0 asserts.
 class Z3Engine final : public Engine {
  public:
   explicit Z3Engine(Features features)
@@ -46,18 +51,27 @@ class Z3Engine final : public Engine {
     opening_ = std::move(portfolio.opening);
   }
 
+  ~Z3Engine() override {
+    if (is_open_ && carries_facts()) hand_back(std::move(solved_), checks_, std::move(conjuncts_));
+  }
+
   void add(Term formula) override {
-    stack_.formulas.push_back(lowering_(formula));
-    assertions_.push_back(formula);
+    if (!is_open_) return pending_.back().push_back(formula);
+    lower(formula, levels_.empty());
   }
 
   void push() override {
+    if (!is_open_) {
+      pending_.emplace_back();
+      return;
+    }
     take_definitions();
     stack_.levels.push_back(stack_.formulas.size());
     levels_.push_back({assertions_.size(), definitions_taken_});
   }
 
   void pop() override {
+    if (!is_open_) return pending_.pop_back();
     stack_.formulas.resize(stack_.levels.back());
     stack_.levels.pop_back();
     assertions_.resize(levels_.back().assertions);
@@ -67,6 +81,8 @@ class Z3Engine final : public Engine {
   }
 
   smt_status_t check(std::span<const Assumption> assumptions) override {
+    if (!is_open_) open();
+    ++checks_;
     interrupted_ = false;
     assumed_.clear();
     origins_.clear();
@@ -108,6 +124,59 @@ class Z3Engine final : public Engine {
 
   bool is_linear() const { return !(features_ & kNonLinear); }
 
+  /// Where solving linear equalities ourselves has been measured to pay.
+  bool carries_facts() const {
+    return !(features_ & (kNonLinear | kBitVectors | kFunctions | kTuples | kSorts));
+  }
+
+  void open() {
+    is_open_ = true;
+    if (carries_facts()) {
+      for (Term formula : pending_.front())
+        for (Term conjunct : conjuncts_of(formula)) conjuncts_.insert(conjunct);
+      solved_ = lease_solved_form(conjuncts_);
+    }
+    for (Term fact : solved_.unsolved()) stack_.formulas.push_back(lowering_(substituted(fact)));
+    for (size_t level = 0; level < pending_.size(); ++level) {
+      if (level > 0) push();
+      for (Term formula : pending_[level]) lower(formula, level == 0);
+    }
+    pending_.clear();
+  }
+
+  /// The facts that the solved form holds are the engine's own, but only what their solutions
+  /// leave of them goes to Z3.
+  void lower(Term formula, bool is_base) {
+    assertions_.push_back(formula);
+    if (solved_.empty()) return stack_.formulas.push_back(lowering_(formula));
+    if (!is_base) return stack_.formulas.push_back(lowering_(substituted(formula)));
+    for (Term conjunct : conjuncts_of(formula))
+      if (!solved_.facts().contains(conjunct))
+        stack_.formulas.push_back(lowering_(substituted(conjunct)));
+  }
+
+  Term substituted(Term t) { return solved_.substitute(t, substitutions_); }
+
+  /// The model that Z3 found, with a value for each solved unknown. Where a solution mentions an
+  /// unknown that Z3 did not see, any value will do.
+  Model completed(Model model) const {
+    std::vector<std::pair<Term, Value>> values;
+    TermSet seen;
+    for (Term solution : solved_.solutions())
+      walk_pre_order(TermSpan(&solution, 1), seen, [&](Term t) {
+        if (t.is_unknown() && !model.defines(t)) values.emplace_back(t, model.value(t));
+        return true;
+      });
+    for (const auto& [unknown, value] : values) model.set(unknown, value);
+    Evaluator evaluator(model);
+    values.clear();
+    for (size_t i = 0; i < solved_.solved().size(); ++i)
+      values.emplace_back(solved_.solved()[i], evaluator(solved_.solutions()[i]));
+    std::ranges::sort(values, {}, [](const auto& entry) { return entry.first; });
+    for (const auto& [unknown, value] : values) model.set(unknown, value);
+    return model;
+  }
+
   bool has_many_unknowns() { return lowering_.unknowns().size() >= kManyUnknowns; }
 
   /// Whether simplifying the problem as a whole will pay for itself. Solving for an unknown can
@@ -143,6 +212,11 @@ class Z3Engine final : public Engine {
   void assume(const Assumption& assumption) {
     const auto& [term, value] = assumption;
     if (term.type().is_bool()) return assume(term.negated_if(!value.boolean()));
+    // A solved unknown is bounded like any other term, through the formulas that say so.
+    if (const Term solution = substituted(term); solution != term) {
+      assume(mk_geq(solution, value.to_term()));
+      return assume(mk_leq(solution, value.to_term()));
+    }
     const Z3Ast& unknown = lowering_(term);
     const Z3Ast constant = lowering_.sorts().constant(value, term.type());
     if (term.type().is_arithmetic() && is_linear()) {
@@ -156,6 +230,7 @@ class Z3Engine final : public Engine {
   /// The core takes an assumed atom without simplifying it, which its theories survive only for the
   /// plainest. Under a connective it gets the treatment of an assertion.
   void assume(Term formula) {
+    formula = substituted(formula);
     const Z3Ast& lowered = lowering_(formula);
     assumed_.push_back(is_plain(formula.positive()) ? lowered
                                                     : join(Z3_mk_or, {lowered, call(Z3_mk_false)}));
@@ -212,7 +287,8 @@ class Z3Engine final : public Engine {
     running_ = &solver;
     try {
       verdict = search(solver, budget);
-      if (verdict == Verdict::Sat && (solver.is_isolated() || needs_proof(assumptions)) &&
+      if (verdict == Verdict::Sat &&
+          (solver.is_isolated() || !solved_.empty() || needs_proof(assumptions)) &&
           !model_satisfies(assumptions))
         verdict = Verdict::GaveUp;
     } catch (const Failure&) {
@@ -229,7 +305,7 @@ class Z3Engine final : public Engine {
       const Verdict verdict = solver.check(assumed_, budget);
       if (verdict != Verdict::Sat) return verdict;
       if (std::optional<Model> model = ModelReader(lowering_, solver.model()).read()) {
-        model_ = std::move(*model);
+        model_ = completed(std::move(*model));
         return verdict;
       }
     }
@@ -250,6 +326,14 @@ class Z3Engine final : public Engine {
   }
 
   Features features_;
+  /// The formulas of each level, until the first check.
+  std::vector<Terms> pending_{1};
+  bool is_open_ = false;
+  size_t checks_ = 0;
+  /// Of level 0, as of the first check.
+  TermSet conjuncts_;
+  SolvedForm solved_;
+  TermMap<Term> substitutions_;
   Lowering lowering_;
   Terms assertions_;
   std::vector<Level> levels_;

@@ -1,0 +1,43 @@
+// Conjuncts held for good, with their linear equalities solved where that is exact: each for one
+// unknown, in terms of unknowns that no solution eliminates. The facts then hold exactly where
+// every solved unknown equals its solution and the other facts hold with the solutions put in,
+// so a problem that contains them all is decided by what the solutions leave of the rest.
+#pragma once
+
+#include "terms/term_map.hpp"
+
+namespace norvi {
+
+class SolvedForm {
+ public:
+  bool empty() const { return facts_.size() == 0; }
+  const TermSet& facts() const { return facts_; }
+
+  /// From now on. A conjunct that is already held changes nothing.
+  void hold(Term conjunct);
+
+  /// In the order solved, each with its solution.
+  TermSpan solved() const { return solved_; }
+  TermSpan solutions() const { return solutions_; }
+  /// The facts that no solution accounts for, as they were given.
+  TermSpan unsolved() const { return unsolved_; }
+
+  /// `t` with each solved unknown replaced by its solution. The memo serves one solved form for as
+  /// long as it holds nothing new.
+  Term substitute(Term t, TermMap<Term>& memo) const;
+
+ private:
+  bool solve(Term equality);
+  void record(Term unknown, Term solution);
+
+  TermSet facts_;
+  Terms solved_;
+  Terms solutions_;
+  TermMap<Term> solution_of_;
+  /// Unknowns that a solution mentions, which must stay unsolved so that no solution changes.
+  TermSet kept_;
+  Terms unsolved_;
+  uint64_t signature_ = 0;
+};
+
+}  // namespace norvi
