@@ -55,13 +55,14 @@ bool SolvedForm::solve(Term equality) {
   };
   const auto chosen = std::ranges::find_if(summands.rbegin(), summands.rend(), solvable);
   if (chosen == summands.rend()) return false;
-  Sum solution(chosen->unknown.type());
-  solution.add_constant(constant);
-  for (const Summand& s : summands)
-    if (s.unknown != chosen->unknown) solution.add(s.unknown, -s.coefficient);
   const Term unknown = chosen->unknown;
-  for (const Summand& s : summands)
-    if (s.unknown != unknown) kept_.insert(s.unknown);
+  Sum solution(unknown.type());
+  solution.add_constant(constant);
+  for (const Summand& s : summands) {
+    if (s.unknown == unknown) continue;
+    solution.add(s.unknown, -s.coefficient);
+    kept_.insert(s.unknown);
+  }
   solved_.push_back(unknown);
   solutions_.push_back(solution.scale(1 / chosen->coefficient).to_term());
   solution_of_.emplace(unknown, solutions_.back());
@@ -81,17 +82,15 @@ Term SolvedForm::substitute(Term root, TermMap<Term>& memo) const {
   walk_post_order(root, done, [&](Term t) {
     // The walk comes to a negation after its operand, which has the result.
     if (t.is_negated()) return;
-    const Term node = t;
-    if (node.is_unknown()) {
-      const Term* solution = solution_of_.find(node);
-      memo.emplace(node, solution ? *solution : node);
+    if (t.is_unknown()) {
+      const Term* solution = solution_of_.find(t);
+      memo.emplace(t, solution ? *solution : t);
       return;
     }
     Terms children;
-    children.reserve(node.arity());
-    for (Term child : node.children()) children.push_back(result(child));
-    const bool is_same = std::ranges::equal(children, node.children());
-    memo.emplace(node, is_same ? node : rebuild(node, children));
+    children.reserve(t.arity());
+    for (Term child : t.children()) children.push_back(result(child));
+    memo.emplace(t, std::ranges::equal(children, t.children()) ? t : rebuild(t, children));
   });
   return result(root);
 }
