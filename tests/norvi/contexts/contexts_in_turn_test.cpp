@@ -150,13 +150,7 @@ struct Equalities {
   Terms formulas;
 };
 
-bool is_integral(model_t* model, term_t x) {
-  int64_t num = 0;
-  uint64_t den = 0;
-  return norvi_get_rational64_value(model, x, &num, &den) == 0 && den == 1;
-}
-
-class ArithmeticInTurn : public LibraryTest, public testing::WithParamInterface<Theory> {};
+using ArithmeticInTurn = TheoryTest;
 
 // Over numbers a context takes over the equalities that it shares with the last one, solved. One
 // that took them over while it did not assert them all would refute what holds, one that missed a
@@ -252,8 +246,7 @@ TEST_P(ArithmeticInTurn, AnswerAsIfEachWereTheFirst) {
   EXPECT_GT(answered[true], 5u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, ArithmeticInTurn,
-                         testing::Values(Theory::LinearIntegers, Theory::LinearReals),
+INSTANTIATE_TEST_SUITE_P(Numbers, ArithmeticInTurn, linear_numbers(),
                          testing::PrintToStringParamName());
 
 }  // namespace

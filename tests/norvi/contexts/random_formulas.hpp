@@ -62,6 +62,10 @@ inline auto all_theories() {
                          Theory::NonLinearIntegers, Theory::Structures);
 }
 
+inline auto linear_numbers() {
+  return testing::Values(Theory::LinearIntegers, Theory::LinearReals);
+}
+
 void PrintTo(Theory theory, std::ostream* stream);
 
 }  // namespace solving

@@ -79,6 +79,13 @@ inline Terms core_of(context_t* ctx) {
   return core;
 }
 
+/// Whether the model gives the arithmetic term an integer value.
+inline bool is_integral(model_t* model, term_t x) {
+  int64_t num = 0;
+  uint64_t den = 0;
+  return norvi_get_rational64_value(model, x, &num, &den) == 0 && den == 1;
+}
+
 inline Terms operator+(Terms a, const Terms& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;

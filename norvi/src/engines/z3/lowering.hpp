@@ -40,6 +40,7 @@ class Lowering {
   const std::vector<Division>& divisions() const { return divisions_; }
   /// In the order of their handles.
   const std::vector<Unknown>& unknowns();
+  bool has_lowered(Term t) const { return lowered_.contains(t); }
 
  private:
   struct Lowered {

@@ -39,9 +39,17 @@ void SolvedForm::hold(Term conjunct) {
   if (reduced != true_term && !solve(reduced)) unsolved_.push_back(conjunct);
 }
 
+bool SolvedForm::hold_solved(Term conjunct, const std::function<bool(Term)>& is_new) {
+  if (facts_.contains(conjunct)) return false;
+  TermMap<Term> memo;
+  if (!solve(substitute(conjunct, memo), is_new)) return false;
+  facts_.insert(conjunct);
+  return true;
+}
+
 /// Of an equality `p = c` over unknowns, solves for the newest unknown that the solution keeps
 /// integral: an integer only where its coefficient is a unit and all else is integral too.
-bool SolvedForm::solve(Term equality) {
+bool SolvedForm::solve(Term equality, const std::function<bool(Term)>& is_new) {
   if (equality.kind() != NORVI_EQ_TERM || equality[1].kind() != NORVI_ARITH_CONSTANT) return false;
   const std::vector<Summand> summands = linear_summands(equality[0]);
   if (summands.empty() || summands.size() > kLongestSolution + 1) return false;
@@ -50,7 +58,7 @@ bool SolvedForm::solve(Term equality) {
                              return s.unknown.type().is_int() && is_integer(s.coefficient);
                            });
   const auto solvable = [&](const Summand& s) {
-    if (kept_.contains(s.unknown)) return false;
+    if (kept_.contains(s.unknown) || (is_new && !is_new(s.unknown))) return false;
     return s.unknown.type().is_real() || (is_integral && abs(s.coefficient) == 1);
   };
   const auto chosen = std::ranges::find_if(summands.rbegin(), summands.rend(), solvable);

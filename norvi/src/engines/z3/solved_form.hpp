@@ -4,6 +4,8 @@
 // so a problem that contains them all is decided by what the solutions leave of the rest.
 #pragma once
 
+#include <functional>
+
 #include "terms/term_map.hpp"
 
 namespace norvi {
@@ -15,6 +17,9 @@ class SolvedForm {
 
   /// From now on. A conjunct that is already held changes nothing.
   void hold(Term conjunct);
+  /// Holds the conjunct only if it is an equality that can be solved for an unknown that `is_new`
+  /// accepts, and says whether it did.
+  bool hold_solved(Term conjunct, const std::function<bool(Term)>& is_new);
 
   /// In the order solved, each with its solution.
   TermSpan solved() const { return solved_; }
@@ -27,7 +32,7 @@ class SolvedForm {
   Term substitute(Term t, TermMap<Term>& memo) const;
 
  private:
-  bool solve(Term equality);
+  bool solve(Term equality, const std::function<bool(Term)>& is_new = {});
   void record(Term unknown, Term solution);
 
   TermSet facts_;

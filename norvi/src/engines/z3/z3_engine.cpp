@@ -148,11 +148,27 @@ class Z3Engine final : public Engine {
   /// leave of them goes to Z3.
   void lower(Term formula, bool is_base) {
     assertions_.push_back(formula);
+    if (is_base && checks_ > 0 && carries_facts()) return lower_base(formula);
     if (solved_.empty()) return stack_.formulas.push_back(lowering_(formula));
     if (!is_base) return stack_.formulas.push_back(lowering_(substituted(formula)));
     for (Term conjunct : conjuncts_of(formula))
       if (!solved_.facts().contains(conjunct))
         stack_.formulas.push_back(lowering_(substituted(conjunct)));
+  }
+
+  /// Z3 keeps what it has read, so once it has searched, an equality is solved only for an unknown
+  /// that it has not met: a chain that grows between checks under assumptions then reaches Z3 in
+  /// short links, which it searches many times faster.
+  void lower_base(Term formula) {
+    const auto is_new = [&](Term unknown) { return !lowering_.has_lowered(unknown); };
+    for (Term conjunct : conjuncts_of(formula)) {
+      if (solved_.facts().contains(conjunct)) continue;
+      if (solved_.hold_solved(conjunct, is_new)) {
+        substitutions_.clear();
+        continue;
+      }
+      stack_.formulas.push_back(lowering_(substituted(conjunct)));
+    }
   }
 
   Term substituted(Term t) { return solved_.substitute(t, substitutions_); }
