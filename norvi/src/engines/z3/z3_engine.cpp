@@ -164,6 +164,7 @@ class Z3Engine final : public Engine {
     for (Term conjunct : conjuncts_of(formula)) {
       if (solved_.facts().contains(conjunct)) continue;
       if (solved_.hold_solved(conjunct, is_new)) {
+        // A result kept from before may mention the unknown just solved.
         substitutions_.clear();
         continue;
       }
