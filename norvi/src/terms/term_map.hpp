@@ -2,6 +2,7 @@
 // iterate in the order of insertion, so that no result depends on a hash.
 #pragma once
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <deque>
@@ -88,6 +89,9 @@ class TermSet {
   /// In the order of insertion.
   auto members() const {
     return std::views::keys(std::ranges::subrange(members_.begin(), members_.end()));
+  }
+  bool contains_all(const TermSet& other) const {
+    return std::ranges::all_of(other.members(), [&](Term t) { return contains(t); });
   }
   void clear() { members_.clear(); }
 

@@ -1,7 +1,5 @@
 #include "engines/sat/tenancy.hpp"
 
-#include <algorithm>
-
 #include "engines/succession.hpp"
 
 namespace norvi {
@@ -14,9 +12,7 @@ constexpr size_t kMostTermsOfThePast = 2;
 using TenancyOffice = Office<Tenancy>;
 
 bool fits(const Tenancy& handed, const TermSet& conjuncts) {
-  return handed.encoding && std::ranges::all_of(handed.facts.members(), [&](Term fact) {
-           return conjuncts.contains(fact);
-         });
+  return handed.encoding && conjuncts.contains_all(handed.facts);
 }
 
 }  // namespace

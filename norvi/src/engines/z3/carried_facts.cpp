@@ -1,7 +1,5 @@
 #include "engines/z3/carried_facts.hpp"
 
-#include <algorithm>
-
 #include "engines/succession.hpp"
 
 namespace norvi {
@@ -9,18 +7,13 @@ namespace {
 
 using FactOffice = Office<SolvedForm>;
 
-bool asserts_all(const SolvedForm& form, const TermSet& conjuncts) {
-  return std::ranges::all_of(form.facts().members(),
-                             [&](Term fact) { return conjuncts.contains(fact); });
-}
-
 }  // namespace
 
 SolvedForm lease_solved_form(const TermSet& conjuncts) {
   FactOffice& office = FactOffice::of_kind();
   SolvedForm form = office.take();
   if (!office.is_followed_by(conjuncts)) return {};
-  if (!asserts_all(form, conjuncts)) form = {};
+  if (!conjuncts.contains_all(form.facts())) form = {};
   for (Term conjunct : conjuncts.members())
     if (office.conjuncts().contains(conjunct)) form.hold(conjunct);
   return form;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "models/evaluator.hpp"
 #include "terms/rebuild.hpp"
 #include "terms/sum.hpp"
 #include "terms/walk.hpp"
@@ -34,17 +35,19 @@ std::vector<Summand> linear_summands(Term p) {
 
 void SolvedForm::hold(Term conjunct) {
   if (!facts_.insert(conjunct)) return;
-  TermMap<Term> memo;
-  const Term reduced = substitute(conjunct, memo);
-  if (reduced != true_term && !solve(reduced)) unsolved_.push_back(conjunct);
+  const Term rest = reduced(conjunct);
+  if (rest != true_term && !solve(rest)) unsolved_.push_back(conjunct);
 }
 
 bool SolvedForm::hold_solved(Term conjunct, const std::function<bool(Term)>& is_new) {
-  if (facts_.contains(conjunct)) return false;
-  TermMap<Term> memo;
-  if (!solve(substitute(conjunct, memo), is_new)) return false;
+  if (facts_.contains(conjunct) || !solve(reduced(conjunct), is_new)) return false;
   facts_.insert(conjunct);
   return true;
+}
+
+Term SolvedForm::reduced(Term conjunct) const {
+  TermMap<Term> memo;
+  return substitute(conjunct, memo);
 }
 
 /// Of an equality `p = c` over unknowns, solves for the newest unknown that the solution keeps
@@ -101,6 +104,24 @@ Term SolvedForm::substitute(Term root, TermMap<Term>& memo) const {
     memo.emplace(t, std::ranges::equal(children, t.children()) ? t : rebuild(t, children));
   });
   return result(root);
+}
+
+Model SolvedForm::completed(Model model) const {
+  std::vector<std::pair<Term, Value>> values;
+  TermSet seen;
+  for (Term solution : solutions_)
+    walk_pre_order(TermSpan(&solution, 1), seen, [&](Term t) {
+      if (t.is_unknown() && !model.defines(t)) values.emplace_back(t, model.value(t));
+      return true;
+    });
+  for (const auto& [unknown, value] : values) model.set(unknown, value);
+  Evaluator evaluator(model);
+  values.clear();
+  for (size_t i = 0; i < solved_.size(); ++i)
+    values.emplace_back(solved_[i], evaluator(solutions_[i]));
+  std::ranges::sort(values, {}, [](const auto& entry) { return entry.first; });
+  for (const auto& [unknown, value] : values) model.set(unknown, value);
+  return model;
 }
 
 }  // namespace norvi

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "models/model.hpp"
 #include "terms/term_map.hpp"
 
 namespace norvi {
@@ -31,7 +32,12 @@ class SolvedForm {
   /// long as it holds nothing new.
   Term substitute(Term t, TermMap<Term>& memo) const;
 
+  /// A model of what the solutions leave, with a value for each solved unknown. Where a solution
+  /// mentions an unknown that the model leaves open, any value will do.
+  Model completed(Model model) const;
+
  private:
+  Term reduced(Term conjunct) const;
   bool solve(Term equality, const std::function<bool(Term)>& is_new = {});
   void record(Term unknown, Term solution);
 

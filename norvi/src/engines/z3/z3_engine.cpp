@@ -17,7 +17,6 @@
 #include "engines/z3/portfolio.hpp"
 #include "models/evaluator.hpp"
 #include "terms/arithmetic_atoms.hpp"
-#include "terms/walk.hpp"
 
 namespace norvi {
 namespace {
@@ -174,26 +173,6 @@ class Z3Engine final : public Engine {
 
   Term substituted(Term t) { return solved_.substitute(t, substitutions_); }
 
-  /// The model that Z3 found, with a value for each solved unknown. Where a solution mentions an
-  /// unknown that Z3 did not see, any value will do.
-  Model completed(Model model) const {
-    std::vector<std::pair<Term, Value>> values;
-    TermSet seen;
-    for (Term solution : solved_.solutions())
-      walk_pre_order(TermSpan(&solution, 1), seen, [&](Term t) {
-        if (t.is_unknown() && !model.defines(t)) values.emplace_back(t, model.value(t));
-        return true;
-      });
-    for (const auto& [unknown, value] : values) model.set(unknown, value);
-    Evaluator evaluator(model);
-    values.clear();
-    for (size_t i = 0; i < solved_.solved().size(); ++i)
-      values.emplace_back(solved_.solved()[i], evaluator(solved_.solutions()[i]));
-    std::ranges::sort(values, {}, [](const auto& entry) { return entry.first; });
-    for (const auto& [unknown, value] : values) model.set(unknown, value);
-    return model;
-  }
-
   bool has_many_unknowns() { return lowering_.unknowns().size() >= kManyUnknowns; }
 
   /// Whether simplifying the problem as a whole will pay for itself. Solving for an unknown can
@@ -322,7 +301,7 @@ class Z3Engine final : public Engine {
       const Verdict verdict = solver.check(assumed_, budget);
       if (verdict != Verdict::Sat) return verdict;
       if (std::optional<Model> model = ModelReader(lowering_, solver.model()).read()) {
-        model_ = completed(std::move(*model));
+        model_ = solved_.completed(std::move(*model));
         return verdict;
       }
     }
