@@ -134,6 +134,29 @@ TEST(Island, SolvesAChainInTheStepsOfANewContextAfterAnotherChainWasSearched) {
   EXPECT_EQ(isolated.check({}, 1'000'000), Verdict::Sat);
 }
 
+/// Z3 4.8.12 can run out of budget inside the final check of its older arithmetic and then call the
+/// problem incomplete, which is what it also says when it truly gives up. Only the steps it took
+/// tell the two apart: here 176 steps end that way, and 183 answer.
+TEST(Budget, RunningOutInsideTheArithmeticIsNotGivingUp) {
+  const Method method{.numbers = {{"arith.solver", 2}}};
+  Lowering lowering(true);
+  const Term a = new_uninterpreted(int_type), b = new_uninterpreted(int_type),
+             c = new_uninterpreted(int_type);
+  const Z3Asts assumed = {
+      lowering(mk_geq0(mk_add(mk_sub(mk_mul(mk_number(2), b), a), mk_number(-3)))),
+      join(Z3_mk_or, {lowering(mk_eq(c, mk_number(2))), call(Z3_mk_false)})};
+  const FormulaStack stack;
+  for (unsigned budget = 1; budget <= 200; ++budget) {
+    SCOPED_TRACE(budget);
+    Z3Solver solver(method, stack);
+    Verdict verdict = solver.check(assumed, budget);
+    for (unsigned more = budget; verdict == Verdict::OutOfBudget;
+         verdict = solver.check(assumed, more))
+      more *= 2;
+    EXPECT_EQ(verdict, Verdict::Sat);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Methods, StoppedSolver,
     testing::Values(Case{"IntegersOnTheCore", true, {}},

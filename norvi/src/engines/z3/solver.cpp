@@ -84,15 +84,15 @@ Z3Solver::Verdict Z3Solver::check(const Z3Asts& assumptions, unsigned budget) {
   return answer == Z3_L_TRUE ? Verdict::Sat : Verdict::Unsat;
 }
 
-/// Z3 4.8.12 cannot go on from a stop. Stopped while still reading the assertions, it gives no
-/// reason and keeps only some of them; stopped in its search, it says "canceled", and later
-/// offers models that break them. So a stopped solver starts afresh at its next check.
+/// Z3 4.8.12 cannot go on from a stop, and running out of budget is one. Stopped while still
+/// reading the assertions, it keeps only some of them; stopped in its search, it later offers
+/// models that break them. So a solver that did not answer starts afresh at its next check.
+///
+/// Only the steps it took tell running out from giving up: out of budget inside the final check of
+/// its arithmetic, Z3 calls the problem incomplete, as it does when it truly gives up.
 Z3Solver::Verdict Z3Solver::undecided() {
-  const std::string_view reason = Z3_solver_get_reason_unknown(context(), solver_);
-  const bool was_stopped = reason == "unknown" || reason.find("resource") != reason.npos ||
-                           reason.find("cancel") != reason.npos;
-  if (was_stopped) discard();
-  return was_stopped && budget_ != kUnlimited ? Verdict::OutOfBudget : Verdict::GaveUp;
+  discard();
+  return budget_ != kUnlimited && work_ >= budget_ ? Verdict::OutOfBudget : Verdict::GaveUp;
 }
 
 /// Z3 names each assumption that the refutation used as it was given, which leads back to ours.
