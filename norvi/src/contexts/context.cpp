@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/failure.hpp"
+#include "base/raised.hpp"
 #include "contexts/blocking_clause.hpp"
 #include "contexts/model_interpolant.hpp"
 #include "contexts/value_literals.hpp"
@@ -15,15 +16,6 @@ namespace {
 void require_supported(bool is_supported) {
   if (!is_supported) throw Failure{.code = CTX_OPERATION_NOT_SUPPORTED};
 }
-
-class Raised {
- public:
-  explicit Raised(std::atomic<bool>& flag) : flag_(flag) { flag_ = true; }
-  ~Raised() { flag_ = false; }
-
- private:
-  std::atomic<bool>& flag_;
-};
 
 }  // namespace
 
@@ -108,11 +100,17 @@ smt_status_t Context::check_against(const Model& model, TermSpan support, TermSp
 
 void Context::advise_order(TermSpan order) const { require_support(order); }
 
+/// A stop that comes at any moment of the search ends it, the last moments included, and none
+/// carries over to the next.
 smt_status_t Context::run(Check check, size_t hints) {
-  const Raised searching(is_searching_);
-  check.outcome = search(check.assumptions, hints);
-  if (check.outcome.status == STATUS_SAT && !is_verified(check.outcome.model))
-    check.outcome = {.status = STATUS_UNKNOWN};
+  engine_.resume();
+  {
+    const Raised searching(is_searching_);
+    check.outcome = search(check.assumptions, hints);
+    if (check.outcome.status == STATUS_SAT && !is_verified(check.outcome.model))
+      check.outcome = {.status = STATUS_UNKNOWN};
+  }
+  if (engine_.is_stopped()) check.outcome = {.status = STATUS_INTERRUPTED};
   last_ = std::move(check);
   was_checked_ = true;
   return last_.outcome.status;
@@ -159,6 +157,7 @@ Term Context::model_interpolant() {
   require_solver(Config::SolverType::Mcsat);
   require_supported(config_.model_interpolation);
   require_status(STATUS_UNSAT);
+  engine_.resume();
   if (last_.interpolant.is_null())
     last_.interpolant = norvi::model_interpolant(engine_, last_.assumptions, last_.outcome.culprits,
                                                  last_.parameters);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engines/carried.hpp"
 #include "engines/covering/audited_engine.hpp"
 #include "engines/sat/sat_engine.hpp"
 #include "engines/z3/z3_engine.hpp"
@@ -18,10 +19,11 @@ bool same_engine(Features a, Features b) {
                              : !is_propositional(b) && !((a ^ b) & kZ3Theories);
 }
 
-std::unique_ptr<Engine> make_engine(Features features) {
-  if (is_propositional(features)) return make_sat_engine();
+std::unique_ptr<Engine> make_engine(Features features, TermSet conjuncts, const StopFlag& stop) {
+  if (is_propositional(features)) return make_sat_engine(conjuncts, stop);
+  std::unique_ptr<Engine> engine = make_z3_engine(features, std::move(conjuncts), stop);
   const bool is_real_nonlinear = (features & kZ3Theories) == kNonLinear;
-  return is_real_nonlinear ? audited(make_z3_engine(features)) : make_z3_engine(features);
+  return is_real_nonlinear ? audited(std::move(engine), stop) : std::move(engine);
 }
 
 bool is_irrational(const Value& value) { return value.tag() == QVAL_ALGEBRAIC; }
@@ -56,6 +58,18 @@ class Valuation {
 Outcome refuted(std::vector<Culprit> culprits) {
   return {.status = STATUS_UNSAT, .culprits = std::move(culprits)};
 }
+
+/// Names the engine that a stop must reach for as long as it lives, however that ends.
+class Running {
+ public:
+  Running(std::atomic<Engine*>& running, Engine& engine) : running_(running) { running_ = &engine; }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+  ~Running() { running_ = nullptr; }
+
+ private:
+  std::atomic<Engine*>& running_;
+};
 
 }  // namespace
 
@@ -97,7 +111,9 @@ void AdaptiveEngine::discard_engine() {
   features_ = 0;
 }
 
+/// The flag goes up first, so that an engine that has not yet begun its search sees it.
 void AdaptiveEngine::interrupt() {
+  stop_ = true;
   if (Engine* engine = running_) engine->interrupt();
 }
 
@@ -108,7 +124,6 @@ Outcome AdaptiveEngine::check(std::span<const Assumption> assumptions) {
   try {
     return check_with_engine(assumptions);
   } catch (...) {
-    running_ = nullptr;
     discard_engine();
     throw;
   }
@@ -152,10 +167,9 @@ Outcome AdaptiveEngine::check_with_engine(std::span<const Assumption> assumption
   if (auto clash = valuation.clash(); !clash.empty()) return refuted(std::move(clash));
 
   choose_engine();
-  catch_up();
-  running_ = engine_.get();
+  const Running running(running_, *engine_);
+  if (!catch_up()) return {.status = STATUS_INTERRUPTED};
   Outcome outcome{.status = engine_->check(passed)};
-  running_ = nullptr;
   if (outcome.status == STATUS_SAT) {
     outcome.model = engine_->model();
     valuation.extend(outcome.model);
@@ -180,16 +194,30 @@ void AdaptiveEngine::survey(TermSpan formulas) {
   });
 }
 
+/// An engine is made only when a check needs it, so that it starts from all it will be given at
+/// level 0: the work of an engine that left is chosen by that.
 void AdaptiveEngine::choose_engine() {
   if (engine_ && same_engine(engine_features_, features_)) return;
-  engine_ = make_engine(features_);
+  // The engine it replaces leaves its work behind first.
+  engine_.reset();
+  engine_ = make_engine(features_, base_conjuncts(), stop_);
   engine_features_ = features_;
   engine_assertions_ = engine_depth_ = 0;
 }
 
-/// A level is opened in the engine only once it holds something.
-void AdaptiveEngine::catch_up() {
+TermSet AdaptiveEngine::base_conjuncts() const {
+  const size_t base = levels_.empty() ? assertions_.size() : levels_.front().assertions;
+  TermSet conjuncts;
+  for (Term formula : assertions().first(base))
+    for (Term conjunct : conjuncts_of(formula)) conjuncts.insert(conjunct);
+  return conjuncts;
+}
+
+/// A level is opened in the engine only once it holds something. Lowering or blasting a large
+/// problem takes long, so a stop is heeded between any two formulas.
+bool AdaptiveEngine::catch_up() {
   for (; engine_assertions_ < assertions_.size(); ++engine_assertions_) {
+    if (stop_) return false;
     while (engine_depth_ < levels_.size() &&
            levels_[engine_depth_].assertions == engine_assertions_) {
       engine_->push();
@@ -197,6 +225,7 @@ void AdaptiveEngine::catch_up() {
     }
     engine_->add(assertions_[engine_assertions_]);
   }
+  return true;
 }
 
 }  // namespace norvi

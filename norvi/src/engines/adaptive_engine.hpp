@@ -31,8 +31,11 @@ class AdaptiveEngine {
   void clear();
 
   Outcome check(std::span<const Assumption> assumptions = {});
-  /// May be called from a signal handler.
+  /// Stops the checks from now on, until `resume`. May be called from a signal handler.
   void interrupt();
+  /// Before the first check of what its caller counts as one, so that a stop carries over to none.
+  void resume() { stop_ = false; }
+  bool is_stopped() const { return stop_; }
 
   /// Lets go of every handle but the assertions. The next check starts from those.
   void discard_engine();
@@ -54,7 +57,8 @@ class AdaptiveEngine {
   void survey(TermSpan formulas);
   void survey(std::span<const Assumption> assumptions);
   void choose_engine();
-  void catch_up();
+  TermSet base_conjuncts() const;
+  bool catch_up();
 
   Terms assertions_;
   std::vector<Level> levels_;
@@ -68,10 +72,12 @@ class AdaptiveEngine {
   Terms unknowns_;
   Features features_ = 0;
 
+  StopFlag stop_ = false;
   std::unique_ptr<Engine> engine_;
   Features engine_features_ = 0;
   size_t engine_assertions_ = 0;
   size_t engine_depth_ = 0;
+  /// The engine that a stop must reach, while it checks.
   std::atomic<Engine*> running_ = nullptr;
 };
 

@@ -36,7 +36,7 @@ void reserve_huge_pages() {
 /// slower than one built after it. Searching nothing at once, in a solver kept for the context's
 /// life, keeps the first problem of a process as fast as that of a new context; without it, one
 /// nonlinear problem that takes milliseconds ran for over twenty seconds. Large linear problems are
-/// safer still in islands of their own.
+/// safer still in private contexts of their own.
 void keep_a_search_alive(Z3_context context) {
   const Z3_solver solver = Z3_mk_simple_solver(context);
   Z3_solver_inc_ref(context, solver);

@@ -269,7 +269,7 @@ TEST_F(Contexts, SolveAChainOfEqualitiesAsWellAfterAnotherContextIsFreed) {
 TEST_F(Contexts, StopASearchThatWouldNotEnd) {
   for (type_t type : {norvi_bv_type(8), norvi_int_type()}) {
     const bool is_int = type == norvi_int_type();
-    // So many integers that the search runs in an island.
+    // So many integers that the search runs in a private context.
     const int count = is_int ? 120 : 40;
     Terms pigeons, formulas;
     for (int i = 0; i < count; ++i) {

@@ -92,7 +92,8 @@ TEST_P(Search, ACoreIsPartOfTheAssumptionsAndUnsatisfiableAgain) {
   EXPECT_GT(dropped, cores);
 }
 
-/// Unknowns that the random formulas do not touch, so many that a linear search runs in an island.
+/// Unknowns that the random formulas do not touch, so many that a linear search runs in a private
+/// context.
 Terms rising(type_t type) {
   Terms chain;
   term_t previous = norvi_int32(0);

@@ -68,7 +68,7 @@ TEST_F(Covering, FindsTrueModelsAndRefutesNothingThatHasOne) {
       ASSERT_TRUE(Evaluator(form.original(model)).holds(formula)) << round;
     } else if (status == STATUS_UNSAT) {
       ++unsat;
-      const auto judge = make_z3_engine(kNonLinear);
+      const auto judge = make_z3_engine(kNonLinear, {}, never);
       judge->add(formula);
       ASSERT_NE(judge->check({}), STATUS_SAT) << round;
     }
@@ -94,7 +94,7 @@ TEST_F(Covering, AnAuditedEngineTellsConjugateRootsApart) {
       for (int i = 0; i < 3; ++i) model.set(unknowns[i], Value(roots[point >> i & 1]));
       has_model |= Evaluator(model).holds(formula);
     }
-    const auto engine = audited(make_z3_engine(kNonLinear));
+    const auto engine = audited(make_z3_engine(kNonLinear, {}, never), never);
     engine->add(formula);
     ASSERT_EQ(engine->check({}), has_model ? STATUS_SAT : STATUS_UNSAT) << round;
     ASSERT_TRUE(!has_model || Evaluator(engine->model()).holds(formula)) << round;

@@ -1,6 +1,7 @@
 // A Z3 solver that runs out of budget is checked again. These tests stop one at every point that
 // small budgets reach, and ask whether it then answers as a new one does: kept as it was, it would
-// not. Every other round it works in an island, whose models and cores must lead back to ours.
+// not. Every other round it works in a private context, whose models and cores must lead back to
+// ours.
 #include "engines/z3/solver.hpp"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@ namespace norvi {
 namespace {
 
 using Verdict = Z3Solver::Verdict;
+
+const StopFlag kNeverStopped = false;
 
 struct Case {
   const char* name;
@@ -67,8 +70,8 @@ TEST_P(StoppedSolver, NeverAnswersOtherwiseThanANewOneThroughPushesAndPops) {
       unknowns_.push_back(new_uninterpreted(integers ? int_type : real_type));
     Lowering lowering(integers);
     FormulaStack stack;
-    Z3Solver stopped(method, stack);
-    stopped.isolate(round % 2);
+    Z3Solver stopped(method, stack, kNeverStopped);
+    stopped.use_private_context(round % 2);
     for (int step = 0; step < 16; ++step) {
       const int action = pick(0, 5);
       if (action == 0) {
@@ -84,7 +87,7 @@ TEST_P(StoppedSolver, NeverAnswersOtherwiseThanANewOneThroughPushesAndPops) {
         // Wrapped as the engine wraps an atom, whose core Z3 would otherwise not always name.
         if (action == 5)
           assumed.push_back(join(Z3_mk_or, {lowering(literal()), call(Z3_mk_false)}));
-        Z3Solver fresh(method, stack);
+        Z3Solver fresh(method, stack, kNeverStopped);
         const Verdict expected = fresh.check(assumed, Z3Solver::kUnlimited);
         ASSERT_NE(expected, Verdict::GaveUp);
         // Giving up is no answer, and the engine has other methods for it.
@@ -95,7 +98,7 @@ TEST_P(StoppedSolver, NeverAnswersOtherwiseThanANewOneThroughPushesAndPops) {
         if (verdict == Verdict::Sat) {
           EXPECT_TRUE(satisfies(stopped.model(), stack, assumed)) << step;
         } else {
-          Z3Solver judge(method, stack);
+          Z3Solver judge(method, stack, kNeverStopped);
           EXPECT_EQ(judge.check(stopped.core(), Z3Solver::kUnlimited), Verdict::Unsat) << step;
         }
       }
@@ -120,15 +123,15 @@ FormulaStack counter(Lowering& lowering, int steps) {
 }
 
 /// Budgets count steps, so this does not hang on the speed of the machine.
-TEST(Island, SolvesAChainInTheStepsOfANewContextAfterAnotherChainWasSearched) {
+TEST(PrivateContext, SolvesAChainInTheStepsOfANewContextAfterAnotherChainWasSearched) {
   constexpr int kSteps = 3000;
   const Method method{.numbers = {{"arith.solver", 2}, {"phase_selection", 0}}};
   Lowering lowering(true);
   const FormulaStack first = counter(lowering, kSteps);
-  ASSERT_EQ(Z3Solver(method, first).check({}, Z3Solver::kUnlimited), Verdict::Sat);
+  ASSERT_EQ(Z3Solver(method, first, kNeverStopped).check({}, Z3Solver::kUnlimited), Verdict::Sat);
   const FormulaStack second = counter(lowering, kSteps);
-  Z3Solver isolated(method, second);
-  isolated.isolate(true);
+  Z3Solver isolated(method, second, kNeverStopped);
+  isolated.use_private_context(true);
   // A new context takes a tenth of this; the one that searched the first chain, more than eighty
   // times as much.
   EXPECT_EQ(isolated.check({}, 1'000'000), Verdict::Sat);
@@ -148,7 +151,7 @@ TEST(Budget, RunningOutInsideTheArithmeticIsNotGivingUp) {
   const FormulaStack stack;
   for (unsigned budget = 1; budget <= 200; ++budget) {
     SCOPED_TRACE(budget);
-    Z3Solver solver(method, stack);
+    Z3Solver solver(method, stack, kNeverStopped);
     Verdict verdict = solver.check(assumed, budget);
     for (unsigned more = budget; verdict == Verdict::OutOfBudget;
          verdict = solver.check(assumed, more))

@@ -14,7 +14,8 @@ constexpr uint64_t kAuditWork = 10'000;
 
 class AuditedEngine final : public Engine {
  public:
-  explicit AuditedEngine(std::unique_ptr<Engine> engine) : engine_(std::move(engine)) {}
+  AuditedEngine(std::unique_ptr<Engine> engine, const StopFlag& stop)
+      : engine_(std::move(engine)), stop_(stop) {}
 
   void add(Term formula) override {
     engine_->add(formula);
@@ -33,22 +34,18 @@ class AuditedEngine final : public Engine {
   }
 
   smt_status_t check(std::span<const Assumption> assumptions) override {
-    interrupted_ = false;
     model_.reset();
     const smt_status_t status = engine_->check(assumptions);
     if (status == STATUS_SAT || status == STATUS_INTERRUPTED) return status;
     if (status == STATUS_UNSAT && survives_audit(assumptions))
-      return interrupted_ ? STATUS_INTERRUPTED : status;
+      return stop_ ? STATUS_INTERRUPTED : status;
     culprits_.clear();
     for (size_t i = 0; i < assumptions.size(); ++i) culprits_.push_back({i, {}});
     const smt_status_t own = decide(assumptions, UINT64_MAX);
-    return interrupted_ ? STATUS_INTERRUPTED : own;
+    return stop_ ? STATUS_INTERRUPTED : own;
   }
 
-  void interrupt() override {
-    interrupted_ = true;
-    engine_->interrupt();
-  }
+  void interrupt() override { engine_->interrupt(); }
 
   Model model() override { return model_ ? form_.original(*model_) : engine_->model(); }
   std::vector<Culprit> culprits() override { return culprits_; }
@@ -76,7 +73,7 @@ class AuditedEngine final : public Engine {
       }
     }
     formulas.insert(formulas.end(), form_.definitions().begin(), form_.definitions().end());
-    const smt_status_t status = covering::search(formulas, model, {work, interrupted_});
+    const smt_status_t status = covering::search(formulas, model, {work, stop_});
     if (status == STATUS_SAT) model_ = std::move(model);
     return status;
   } catch (const Failure&) {
@@ -91,13 +88,13 @@ class AuditedEngine final : public Engine {
   /// Present if the last model is our own. It is translated back only when read, so that a failure
   /// to translate it cannot leave a disproved refutation standing.
   std::optional<Model> model_;
-  std::atomic<bool> interrupted_ = false;
+  const StopFlag& stop_;
 };
 
 }  // namespace
 
-std::unique_ptr<Engine> audited(std::unique_ptr<Engine> engine) {
-  return std::make_unique<AuditedEngine>(std::move(engine));
+std::unique_ptr<Engine> audited(std::unique_ptr<Engine> engine, const StopFlag& stop) {
+  return std::make_unique<AuditedEngine>(std::move(engine), stop);
 }
 
 }  // namespace norvi

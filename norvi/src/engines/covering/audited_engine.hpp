@@ -10,6 +10,6 @@
 namespace norvi {
 
 /// For formulas over Booleans and reals only.
-std::unique_ptr<Engine> audited(std::unique_ptr<Engine> engine);
+std::unique_ptr<Engine> audited(std::unique_ptr<Engine> engine, const StopFlag& stop);
 
 }  // namespace norvi

@@ -118,7 +118,7 @@ class Search {
   }
 
   void spend(uint64_t work) {
-    if (work > limits_.work || limits_.interrupted) throw LimitMet();
+    if (work > limits_.work || limits_.stop) throw LimitMet();
     limits_.work -= work;
   }
 

@@ -16,7 +16,8 @@ namespace norvi::covering {
 struct Limits {
   /// Roughly in operations on monomials.
   uint64_t work = UINT64_MAX;
-  const std::atomic<bool>& interrupted;
+  /// Raised to end the search, from a signal handler as well.
+  const std::atomic<bool>& stop;
 };
 
 /// Decides formulas whose atoms are polynomial, with the unknowns that `model` defines held at

@@ -1,15 +1,20 @@
 // A model of a solver's last check, asked about expressions of the process's context.
 #pragma once
 
-#include "engines/z3/island.hpp"
+#include <memory>
+
+#include "engines/z3/private_context.hpp"
 
 namespace norvi {
 
 class FoundModel {
  public:
-  /// Of a solver in the island, or in the process's context if there is none.
-  FoundModel(const Island* island, Z3_model model)
-      : island_(island), model_(context_of(island), model) {}
+  /// Of a solver in the private context, or in the process's context if there is none.
+  FoundModel(std::shared_ptr<const PrivateContext> context, Z3_model model)
+      : context_(std::move(context)), model_(context_of(context_.get()), model) {}
+  FoundModel(FoundModel&&) = default;
+  /// The model goes before the context it lives in.
+  ~FoundModel() { model_ = {}; }
 
   /// Completed where the model leaves a constant free.
   Z3Ast evaluate(Z3_ast ast) const;
@@ -17,10 +22,10 @@ class FoundModel {
   Z3Ast interpretation(Z3_ast constant) const;
 
  private:
-  Z3_context context() const { return context_of(island_); }
+  Z3_context context() const { return context_of(context_.get()); }
 
-  const Island* island_;
-  Z3Held<Z3_model, Z3_model_inc_ref, Z3_model_dec_ref> model_;
+  std::shared_ptr<const PrivateContext> context_;
+  Z3ContextRef<Z3_model, Z3_model_inc_ref, Z3_model_dec_ref> model_;
 };
 
 }  // namespace norvi

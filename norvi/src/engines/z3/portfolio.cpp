@@ -35,11 +35,11 @@ Method shuffled_nlsat(unsigned seed) {
 
 Portfolio portfolio_for(Features features) {
   if (!(features & (kNonLinear | kIntegers)))
-    return {.methods = {core(), older_core()}, .opening = eliminating(core())};
+    return {.methods = {core(), older_core()}, .simplifying = eliminating(core())};
   if (!(features & kNonLinear))
     return {.methods = {integer_core(), core()},
             .first_budget = 300'000,
-            .opening = eliminating(integer_core())};
+            .simplifying = eliminating(integer_core())};
   if (features & (kFunctions | kTuples | kSorts | kBitVectors))
     return {{core(), older_core()}, 100'000};
   if (features & kIntegers) return {{core(), older_core(), nlsat()}, 50'000};

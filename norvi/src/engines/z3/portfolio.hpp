@@ -14,9 +14,11 @@ struct Portfolio {
   std::vector<Method> methods;
   /// If unlimited, a method runs only when those before it have given up.
   unsigned first_budget = Z3Solver::kUnlimited;
-  /// For an engine's first check, if it assumes nothing: the whole problem is known then, and
-  /// simplifying it as a whole pays for itself.
-  std::optional<Method> opening = std::nullopt;
+  /// Tried once, before the others, at an engine's first check if that assumes nothing and the
+  /// problem is large: at least a hundred unknowns, and no term that lowering had to define, such
+  /// as a name for a deep one or the result of a division by an unknown. The whole problem is
+  /// known then, and simplifying it as a whole pays for itself.
+  std::optional<Method> simplifying = std::nullopt;
 };
 
 /// Whether every number may be lowered as a real.

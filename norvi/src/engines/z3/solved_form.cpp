@@ -34,14 +34,14 @@ std::vector<Summand> linear_summands(Term p) {
 }  // namespace
 
 void SolvedForm::hold(Term conjunct) {
-  if (!facts_.insert(conjunct)) return;
+  if (!held_.insert(conjunct)) return;
   const Term rest = reduced(conjunct);
   if (rest != true_term && !solve(rest)) unsolved_.push_back(conjunct);
 }
 
 bool SolvedForm::hold_solved(Term conjunct, const std::function<bool(Term)>& is_new) {
-  if (facts_.contains(conjunct) || !solve(reduced(conjunct), is_new)) return false;
-  facts_.insert(conjunct);
+  if (held_.contains(conjunct) || !solve(reduced(conjunct), is_new)) return false;
+  held_.insert(conjunct);
   return true;
 }
 

@@ -1,7 +1,12 @@
 // Conjuncts held for good, with their linear equalities solved where that is exact: each for one
-// unknown, in terms of unknowns that no solution eliminates. The facts then hold exactly where
-// every solved unknown equals its solution and the other facts hold with the solutions put in,
-// so a problem that contains them all is decided by what the solutions leave of the rest.
+// unknown, in terms of unknowns that no solution eliminates. The conjuncts then hold exactly where
+// every solved unknown equals its solution and the others hold with the solutions put in, so a
+// problem that contains them all is decided by what the solutions leave of the rest.
+//
+// It serves two things. Carried from one engine to the next, it holds the equalities that contexts
+// in turn assert (carried_form.hpp). Within one engine, it also holds the equalities that a context
+// asserts as it grows between checks, solved for unknowns that Z3 has not met
+// (solved_lowering.hpp).
 #pragma once
 
 #include <functional>
@@ -13,8 +18,8 @@ namespace norvi {
 
 class SolvedForm {
  public:
-  bool empty() const { return facts_.size() == 0; }
-  const TermSet& facts() const { return facts_; }
+  bool empty() const { return held_.size() == 0; }
+  const TermSet& held() const { return held_; }
 
   /// From now on. A conjunct that is already held changes nothing.
   void hold(Term conjunct);
@@ -25,7 +30,7 @@ class SolvedForm {
   /// In the order solved, each with its solution.
   TermSpan solved() const { return solved_; }
   TermSpan solutions() const { return solutions_; }
-  /// The facts that no solution accounts for, as they were given.
+  /// The conjuncts held that no solution accounts for, as they were given.
   TermSpan unsolved() const { return unsolved_; }
 
   /// `t` with each solved unknown replaced by its solution. The memo serves one solved form for as
@@ -41,7 +46,7 @@ class SolvedForm {
   bool solve(Term equality, const std::function<bool(Term)>& is_new = {});
   void record(Term unknown, Term solution);
 
-  TermSet facts_;
+  TermSet held_;
   Terms solved_;
   Terms solutions_;
   TermMap<Term> solution_of_;

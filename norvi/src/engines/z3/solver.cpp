@@ -1,16 +1,18 @@
 #include "engines/z3/solver.hpp"
 
+#include <optional>
 #include <string_view>
 
 #include "base/failure.hpp"
+#include "base/raised.hpp"
 
 namespace norvi {
 namespace {
 
-using Params = Z3Held<Z3_params, Z3_params_inc_ref, Z3_params_dec_ref>;
-using Tactic = Z3Held<Z3_tactic, Z3_tactic_inc_ref, Z3_tactic_dec_ref>;
-using Stats = Z3Held<Z3_stats, Z3_stats_inc_ref, Z3_stats_dec_ref>;
-using Vector = Z3Held<Z3_ast_vector, Z3_ast_vector_inc_ref, Z3_ast_vector_dec_ref>;
+using Params = Z3ContextRef<Z3_params, Z3_params_inc_ref, Z3_params_dec_ref>;
+using Tactic = Z3ContextRef<Z3_tactic, Z3_tactic_inc_ref, Z3_tactic_dec_ref>;
+using Stats = Z3ContextRef<Z3_stats, Z3_stats_inc_ref, Z3_stats_dec_ref>;
+using Vector = Z3ContextRef<Z3_ast_vector, Z3_ast_vector_inc_ref, Z3_ast_vector_dec_ref>;
 using namespace std::string_view_literals;
 
 Tactic in_turn(Z3_context context, const std::vector<const char*>& names) {
@@ -27,11 +29,11 @@ Tactic in_turn(Z3_context context, const std::vector<const char*>& names) {
 void Z3Solver::start() {
   // Compacting costs time at every model, and turns the tables of functions into expressions.
   Z3_global_param_set("model.compact", "false");
-  if (isolated_) island_ = Island::open();
+  if (wants_private_) context_ = PrivateContext::make();
   const Z3_context c = context();
-  solver_ =
-      Held(c, method_.tactics.empty() ? Z3_mk_simple_solver(c)
-                                      : Z3_mk_solver_from_tactic(c, in_turn(c, method_.tactics)));
+  solver_ = SolverRef(c, method_.tactics.empty()
+                             ? Z3_mk_simple_solver(c)
+                             : Z3_mk_solver_from_tactic(c, in_turn(c, method_.tactics)));
   const Params params(c, Z3_mk_params(c));
   Z3_params_set_bool(c, params, symbol("ctrl_c"), false);
   Z3_params_set_bool(c, params, symbol("unsat_core"), true);
@@ -50,15 +52,19 @@ void Z3Solver::set_budget(unsigned budget) {
   Z3_solver_set_params(context(), solver_, params);
 }
 
-void Z3Solver::catch_up() {
+/// Translating into a private context takes long on a large problem, so a stop is heeded between
+/// any two formulas.
+bool Z3Solver::catch_up() {
   const auto& [formulas, levels] = *stack_;
   for (; asserted_ < formulas.size(); ++asserted_) {
+    if (*stop_) return false;
     while (scopes_.size() < levels.size() && levels[scopes_.size()] == asserted_) {
       Z3_solver_push(context(), solver_);
       scopes_.push_back(asserted_);
     }
-    Z3_solver_assert(context(), solver_, imported(island_.get(), formulas[asserted_]));
+    Z3_solver_assert(context(), solver_, imported(context_.get(), formulas[asserted_]));
   }
+  return true;
 }
 
 void Z3Solver::retract() {
@@ -71,17 +77,28 @@ void Z3Solver::retract() {
 Z3Solver::Verdict Z3Solver::check(const Z3Asts& assumptions, unsigned budget) {
   set_budget(budget);
   if (!solver_) start();
-  catch_up();
+  if (!catch_up()) return Verdict::Stopped;
   assumed_ = assumptions;
   taken_.clear();
-  for (const Z3Ast& assumption : assumptions) taken_.push_back(imported(island_.get(), assumption));
-  const std::vector<Z3_ast> taken(taken_.begin(), taken_.end());
+  for (const Z3Ast& assumption : assumptions)
+    taken_.push_back(imported(context_.get(), assumption));
   const unsigned before = budget == kUnlimited ? 0 : steps_so_far();
-  const Z3_lbool answer =
-      Z3_solver_check_assumptions(context(), solver_, taken.size(), taken.data());
+  const std::optional<Z3_lbool> answer = search({taken_.begin(), taken_.end()});
+  if (!answer) return Verdict::Stopped;
   work_ = budget == kUnlimited ? 0 : steps_so_far() - before;
-  if (answer == Z3_L_UNDEF) return undecided();
-  return answer == Z3_L_TRUE ? Verdict::Sat : Verdict::Unsat;
+  const Verdict verdict = *answer == Z3_L_UNDEF  ? undecided()
+                          : *answer == Z3_L_TRUE ? Verdict::Sat
+                                                 : Verdict::Unsat;
+  return *stop_ ? Verdict::Stopped : verdict;
+}
+
+/// Nothing if the check was stopped before Z3 began. A stop that comes after the flag that lets it
+/// interrupt Z3 is raised, and before the stop flag is read here, is heeded here; a later one
+/// reaches Z3 itself.
+std::optional<Z3_lbool> Z3Solver::search(const std::vector<Z3_ast>& assumptions) {
+  const Raised searching(is_searching_);
+  if (*stop_) return std::nullopt;
+  return Z3_solver_check_assumptions(context(), solver_, assumptions.size(), assumptions.data());
 }
 
 /// Z3 4.8.12 cannot go on from a stop, and running out of budget is one. Stopped while still
@@ -102,7 +119,7 @@ Z3Asts Z3Solver::core() const {
   for (unsigned i = 0; i < Z3_ast_vector_size(context(), core); ++i) {
     const Z3_ast used = Z3_ast_vector_get(context(), core, i);
     const auto taken =
-        std::ranges::find(taken_, used, [](const Z3HeldAst& a) -> Z3_ast { return a; });
+        std::ranges::find(taken_, used, [](const Z3ContextAst& a) -> Z3_ast { return a; });
     if (taken == taken_.end()) throw Failure{.code = INTERNAL_EXCEPTION};
     result.push_back(assumed_[taken - taken_.begin()]);
   }
@@ -120,13 +137,14 @@ unsigned Z3Solver::steps_so_far() const {
 }
 
 void Z3Solver::interrupt() const {
-  if (solver_) Z3_solver_interrupt(context(), solver_);
+  if (is_searching_) Z3_solver_interrupt(context(), solver_);
 }
 
+/// Every object of a private context goes before the context.
 void Z3Solver::discard() {
   taken_.clear();
   solver_ = {};
-  island_.reset();
+  context_.reset();
   asserted_ = 0;
   scopes_.clear();
 }

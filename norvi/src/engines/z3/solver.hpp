@@ -2,12 +2,15 @@
 // it is asked something, so a procedure that is held in reserve costs nothing.
 #pragma once
 
+#include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engines/engine.hpp"
 #include "engines/z3/expressions.hpp"
 #include "engines/z3/found_model.hpp"
-#include "engines/z3/island.hpp"
+#include "engines/z3/private_context.hpp"
 
 namespace norvi {
 
@@ -28,7 +31,8 @@ struct Method {
   std::vector<const char*> tactics = {};
   std::vector<Setting> numbers = {};
   std::vector<Setting> switches = {};
-  /// Its refutations stand only if the other such methods find no model in a short turn.
+  /// Its refutations are put to the engine's other doubted methods for a short turn, and stand
+  /// only if none of them finds a model. Where it has no such rival, they stand unaudited.
   bool is_doubted = false;
   /// The length of its turns, as a multiple of the round's budget.
   unsigned share = 1;
@@ -36,16 +40,21 @@ struct Method {
 
 class Z3Solver {
  public:
-  enum class Verdict { Sat, Unsat, OutOfBudget, GaveUp };
+  /// Stopped: the stop flag was raised before or during the check, whatever Z3 answered.
+  enum class Verdict { Sat, Unsat, OutOfBudget, GaveUp, Stopped };
 
   /// Budgets count Z3's own steps. A limit on time would start a thread and vary from run to run.
   static constexpr unsigned kUnlimited = 0;
 
-  Z3Solver(Method method, const FormulaStack& stack) : method_(std::move(method)), stack_(&stack) {}
+  Z3Solver(Method method, const FormulaStack& stack, const StopFlag& stop)
+      : method_(std::move(method)), stack_(&stack), stop_(&stop) {}
+  Z3Solver(const Z3Solver&) = delete;
+  Z3Solver& operator=(const Z3Solver&) = delete;
+  ~Z3Solver() { discard(); }
 
   bool is_doubted() const { return method_.is_doubted; }
   bool is_incremental() const { return method_.tactics.empty(); }
-  bool is_isolated() const { return island_ != nullptr; }
+  bool is_private() const { return context_ != nullptr; }
   unsigned share() const { return method_.share; }
 
   Verdict check(const Z3Asts& assumptions, unsigned budget);
@@ -53,36 +62,41 @@ class Z3Solver {
   unsigned work() const { return work_; }
   /// Follows a pop of the stack.
   void retract();
+  /// From a signal handler. Z3 drops a stop that comes before its check has begun, so a check
+  /// reads the stop flag as late as it can before it calls Z3.
   void interrupt() const;
   /// Starts afresh at the next check.
   void discard();
-  /// From its next start on, whether it works in an island, if one can be opened.
-  void isolate(bool isolated) { isolated_ = isolated; }
+  /// From its next start on, whether it works in a private context, if one can be made.
+  void use_private_context(bool is_private) { wants_private_ = is_private; }
 
-  FoundModel model() const { return {island_.get(), Z3_solver_get_model(context(), solver_)}; }
+  FoundModel model() const { return {context_, Z3_solver_get_model(context(), solver_)}; }
   /// The assumptions of the last check that its refutation rests on.
   Z3Asts core() const;
 
  private:
-  using Held = Z3Held<Z3_solver, Z3_solver_inc_ref, Z3_solver_dec_ref>;
+  using SolverRef = Z3ContextRef<Z3_solver, Z3_solver_inc_ref, Z3_solver_dec_ref>;
 
-  Z3_context context() const { return context_of(island_.get()); }
+  Z3_context context() const { return context_of(context_.get()); }
   Z3_symbol symbol(const char* name) const { return Z3_mk_string_symbol(context(), name); }
   void start();
   void set_budget(unsigned budget);
-  void catch_up();
+  bool catch_up();
+  std::optional<Z3_lbool> search(const std::vector<Z3_ast>& assumptions);
   Verdict undecided();
   unsigned steps_so_far() const;
 
   Method method_;
   const FormulaStack* stack_;
-  bool isolated_ = false;
-  /// Outlives what it holds.
-  std::unique_ptr<Island> island_;
-  Held solver_;
+  const StopFlag* stop_;
+  bool wants_private_ = false;
+  std::shared_ptr<const PrivateContext> context_;
+  SolverRef solver_;
+  /// Raised while Z3 searches, when a stop may interrupt it.
+  std::atomic<bool> is_searching_ = false;
   /// Those of the last check, as given and as the solver took them.
   Z3Asts assumed_;
-  std::vector<Z3HeldAst> taken_;
+  std::vector<Z3ContextAst> taken_;
   size_t asserted_ = 0;
   std::vector<size_t> scopes_;
   unsigned budget_ = kUnlimited;

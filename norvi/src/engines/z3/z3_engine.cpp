@@ -1,5 +1,10 @@
-// Z3 now and then offers a model that is none, so our own evaluator has the last word on it, and a
-// method that is caught out counts as having given up.
+// Z3's procedures take turns on a problem, with budgets that grow, until one of them answers; one
+// that is caught out counts as having given up.
+//
+// Z3 now and then offers a model that is none, so our own evaluator checks it against the
+// assertions and assumptions wherever the path is less trodden: with no assumptions, beyond linear
+// arithmetic, with a solved form, or in a private context. Linear arithmetic under assumptions
+// otherwise takes Z3's model as it is: that is the hot path, and the best trodden one in Z3.
 #include "engines/z3/z3_engine.hpp"
 
 #include <algorithm>
@@ -10,11 +15,10 @@
 #include <unordered_set>
 
 #include "base/failure.hpp"
-#include "engines/succession.hpp"
-#include "engines/z3/carried_facts.hpp"
-#include "engines/z3/lowering.hpp"
-#include "engines/z3/model_reader.hpp"
+#include "engines/carried.hpp"
+#include "engines/z3/carried_form.hpp"
 #include "engines/z3/portfolio.hpp"
+#include "engines/z3/solved_lowering.hpp"
 #include "models/evaluator.hpp"
 #include "terms/arithmetic_atoms.hpp"
 
@@ -39,38 +43,46 @@ bool is_plain(Term atom) {
          (p.kind() == NORVI_ARITH_SUM && std::ranges::all_of(p.children(), &Term::is_unknown));
 }
 
-// Nothing is lowered before the first check, which chooses the solved form by what level 0 asserts.
 class Z3Engine final : public Engine {
  public:
-  explicit Z3Engine(Features features)
-      : features_(features), lowering_(!is_integer_free(features)) {
+  Z3Engine(Features features, TermSet conjuncts, const StopFlag& stop)
+      : features_(features),
+        stop_(stop),
+        lowering_(!is_integer_free(features),
+                  is_plain_linear(features) ? take_solved_form(conjuncts) : SolvedForm()) {
+    if (is_plain_linear(features)) conjuncts_ = std::move(conjuncts);
     Portfolio portfolio = portfolio_for(features);
     base_budget_ = first_budget_ = portfolio.first_budget;
-    for (Method& method : portfolio.methods) solvers_.emplace_back(std::move(method), stack_);
-    opening_ = std::move(portfolio.opening);
+    for (Method& method : portfolio.methods) solvers_.emplace_back(std::move(method), stack_, stop);
+    simplifying_ = std::move(portfolio.simplifying);
+    for (Term held : lowering_.form().unsolved()) stack_.formulas.push_back(lowering_(held));
   }
 
   ~Z3Engine() override {
-    if (is_open_ && carries_facts()) hand_back(std::move(solved_), checks_, std::move(conjuncts_));
+    if (is_plain_linear(features_))
+      carry_solved_form(lowering_.take_form(), checks_, std::move(conjuncts_));
   }
 
+  /// What the solved form holds is the engine's own, but only what the solutions leave of the
+  /// rest goes to Z3.
   void add(Term formula) override {
-    if (!is_open_) return pending_.back().push_back(formula);
-    lower(formula, levels_.empty());
+    assertions_.push_back(formula);
+    const bool solves = checks_ > 0 && is_plain_linear(features_);
+    if (!levels_.empty() || (lowering_.form().empty() && !solves))
+      return stack_.formulas.push_back(lowering_(formula));
+    for (Term conjunct : conjuncts_of(formula))
+      if (!lowering_.form().held().contains(conjunct) &&
+          !(solves && lowering_.solve(conjunct, levels_.size())))
+        stack_.formulas.push_back(lowering_(conjunct));
   }
 
   void push() override {
-    if (!is_open_) {
-      pending_.emplace_back();
-      return;
-    }
     take_definitions();
     stack_.levels.push_back(stack_.formulas.size());
     levels_.push_back({assertions_.size(), definitions_taken_});
   }
 
   void pop() override {
-    if (!is_open_) return pending_.pop_back();
     stack_.formulas.resize(stack_.levels.back());
     stack_.levels.pop_back();
     assertions_.resize(levels_.back().assertions);
@@ -80,23 +92,20 @@ class Z3Engine final : public Engine {
   }
 
   smt_status_t check(std::span<const Assumption> assumptions) override {
-    if (!is_open_) open();
     ++checks_;
-    interrupted_ = false;
     assumed_.clear();
     origins_.clear();
     for (size_t i = 0; i < assumptions.size(); ++i) {
       assume(assumptions[i]);
       origins_.resize(assumed_.size(), i);
     }
-    if (std::optional<Method> opening = std::exchange(opening_, std::nullopt);
-        opening && assumptions.empty() && is_large())
-      if (const std::optional<smt_status_t> status = open(std::move(*opening))) return *status;
+    if (std::optional<Method> method = std::exchange(simplifying_, std::nullopt);
+        method && assumptions.empty() && is_large())
+      if (const std::optional<smt_status_t> status = simplify(std::move(*method))) return *status;
     return run_portfolio(assumptions);
   }
 
   void interrupt() override {
-    interrupted_ = true;
     if (const Z3Solver* solver = running_) solver->interrupt();
   }
 
@@ -123,76 +132,23 @@ class Z3Engine final : public Engine {
 
   bool is_linear() const { return !(features_ & kNonLinear); }
 
-  /// Where solving linear equalities ourselves has been measured to pay.
-  bool carries_facts() const {
-    return !(features_ & (kNonLinear | kBitVectors | kFunctions | kTuples | kSorts));
-  }
-
-  void open() {
-    is_open_ = true;
-    if (carries_facts()) {
-      for (Term formula : pending_.front())
-        for (Term conjunct : conjuncts_of(formula)) conjuncts_.insert(conjunct);
-      solved_ = lease_solved_form(conjuncts_);
-    }
-    for (Term fact : solved_.unsolved()) stack_.formulas.push_back(lowering_(substituted(fact)));
-    for (size_t level = 0; level < pending_.size(); ++level) {
-      if (level > 0) push();
-      for (Term formula : pending_[level]) lower(formula, level == 0);
-    }
-    pending_.clear();
-  }
-
-  /// The facts that the solved form holds are the engine's own, but only what their solutions
-  /// leave of them goes to Z3.
-  void lower(Term formula, bool is_base) {
-    assertions_.push_back(formula);
-    if (is_base && checks_ > 0 && carries_facts()) return lower_base(formula);
-    if (solved_.empty()) return stack_.formulas.push_back(lowering_(formula));
-    if (!is_base) return stack_.formulas.push_back(lowering_(substituted(formula)));
-    for (Term conjunct : conjuncts_of(formula))
-      if (!solved_.facts().contains(conjunct))
-        stack_.formulas.push_back(lowering_(substituted(conjunct)));
-  }
-
-  /// Z3 keeps what it has read, so once it has searched, an equality is solved only for an unknown
-  /// that it has not met: a chain that grows between checks under assumptions then reaches Z3 in
-  /// short links, which it searches many times faster.
-  void lower_base(Term formula) {
-    const auto is_new = [&](Term unknown) { return !lowering_.has_lowered(unknown); };
-    for (Term conjunct : conjuncts_of(formula)) {
-      if (solved_.facts().contains(conjunct)) continue;
-      if (solved_.hold_solved(conjunct, is_new)) {
-        // A result kept from before may mention the unknown just solved.
-        substitutions_.clear();
-        continue;
-      }
-      stack_.formulas.push_back(lowering_(substituted(conjunct)));
-    }
-  }
-
-  Term substituted(Term t) { return solved_.substitute(t, substitutions_); }
-
-  bool has_many_unknowns() { return lowering_.unknowns().size() >= kManyUnknowns; }
+  bool has_many_unknowns() { return lowering_.num_unknowns() >= kManyUnknowns; }
 
   /// Whether simplifying the problem as a whole will pay for itself. Solving for an unknown can
   /// put back a deep term that lowering has named, which Z3 would then recurse on.
   bool is_large() { return lowering_.definitions().empty() && has_many_unknowns(); }
 
-  /// Whether the incremental core works in islands. Tactics that solve the equations first leave
-  /// no chain to search, and only Booleans and numbers come back from an island.
-  bool is_isolated() {
-    return !(features_ & (kNonLinear | kBitVectors | kFunctions | kTuples | kSorts)) &&
-           has_many_unknowns();
-  }
+  /// Whether the incremental core searches in a private context. Tactics that solve the equations
+  /// first leave no chain to search, and only Booleans and numbers come back from one.
+  bool wants_private_context() { return is_plain_linear(features_) && has_many_unknowns(); }
 
-  /// Nothing, if the opening method did not answer and was not interrupted.
-  std::optional<smt_status_t> open(Method method) {
-    Z3Solver opener(std::move(method), stack_);
-    const Verdict verdict = attempt(opener, {}, first_budget_);
+  /// Nothing, if the simplifying method did not answer and was not stopped.
+  std::optional<smt_status_t> simplify(Method method) {
+    Z3Solver simplifier(std::move(method), stack_, stop_);
+    const Verdict verdict = attempt(simplifier, {}, first_budget_);
+    if (stop_) return STATUS_INTERRUPTED;
     if (verdict == Verdict::Sat || verdict == Verdict::Unsat)
       return verdict == Verdict::Sat ? STATUS_SAT : STATUS_UNSAT;
-    if (interrupted_) return STATUS_INTERRUPTED;
     return std::nullopt;
   }
 
@@ -209,12 +165,12 @@ class Z3Engine final : public Engine {
     const auto& [term, value] = assumption;
     if (term.type().is_bool()) return assume(term.negated_if(!value.boolean()));
     // A solved unknown is bounded like any other term, through the formulas that say so.
-    if (const Term solution = substituted(term); solution != term) {
+    if (const Term solution = lowering_.substituted(term); solution != term) {
       assume(mk_geq(solution, value.to_term()));
       return assume(mk_leq(solution, value.to_term()));
     }
     const Z3Ast& unknown = lowering_(term);
-    const Z3Ast constant = lowering_.sorts().constant(value, term.type());
+    const Z3Ast constant = lowering_.constant(value, term.type());
     if (term.type().is_arithmetic() && is_linear()) {
       assumed_.push_back(call(Z3_mk_ge, unknown, constant));
       assumed_.push_back(call(Z3_mk_le, unknown, constant));
@@ -226,10 +182,10 @@ class Z3Engine final : public Engine {
   /// The core takes an assumed atom without simplifying it, which its theories survive only for the
   /// plainest. Under a connective it gets the treatment of an assertion.
   void assume(Term formula) {
-    formula = substituted(formula);
     const Z3Ast& lowered = lowering_(formula);
-    assumed_.push_back(is_plain(formula.positive()) ? lowered
-                                                    : join(Z3_mk_or, {lowered, call(Z3_mk_false)}));
+    assumed_.push_back(is_plain(lowering_.substituted(formula).positive())
+                           ? lowered
+                           : join(Z3_mk_or, {lowered, call(Z3_mk_false)}));
   }
 
   /// The solver that answers moves to the front, as the likeliest to answer next time. The next
@@ -244,22 +200,23 @@ class Z3Engine final : public Engine {
         Verdict verdict = attempt(*solver, assumptions, scaled(budget, solver->share()));
         if (verdict == Verdict::Unsat && solver->is_doubted() && is_disproved(*solver, assumptions))
           verdict = Verdict::GaveUp;
+        // Whatever it found, a stop ends the check, and one during the doubt leaves it unsettled.
+        if (stop_) return STATUS_INTERRUPTED;
         if (verdict == Verdict::Sat || verdict == Verdict::Unsat) {
           solvers_.splice(solvers_.begin(), solvers_, solver);
           if (base_budget_ != Z3Solver::kUnlimited)
             first_budget_ = std::max(base_budget_, scaled(solver->work(), kGrowth));
           return verdict == Verdict::Sat ? STATUS_SAT : STATUS_UNSAT;
         }
-        // Z3 cannot go on after a stop, and one that gave up or was caught out is not trusted.
+        // One that gave up or was caught out is not trusted.
         solver->discard();
-        if (interrupted_) return STATUS_INTERRUPTED;
         if (verdict == Verdict::OutOfBudget) candidates.push_back(solver);
       }
     }
     return STATUS_UNKNOWN;
   }
 
-  /// Whether another solver finds a model of the very assumptions that the refutation used.
+  /// Whether another doubted solver finds a model of the very assumptions that the refutation used.
   bool is_disproved(const Z3Solver& refuter, std::span<const Assumption> assumptions) {
     constexpr unsigned kShortTurn = 20'000;
     std::vector<Assumption> blamed;
@@ -279,33 +236,32 @@ class Z3Engine final : public Engine {
 
   Verdict attempt(Z3Solver& solver, std::span<const Assumption> assumptions, unsigned budget) {
     Verdict verdict = Verdict::GaveUp;
-    solver.isolate(solver.is_incremental() && is_isolated());
+    solver.use_private_context(solver.is_incremental() && wants_private_context());
     running_ = &solver;
     try {
       verdict = search(solver, budget);
       if (verdict == Verdict::Sat &&
-          (solver.is_isolated() || !solved_.empty() || needs_proof(assumptions)) &&
+          (solver.is_private() || !lowering_.form().empty() || needs_proof(assumptions)) &&
           !model_satisfies(assumptions))
         verdict = Verdict::GaveUp;
     } catch (const Failure&) {
       verdict = Verdict::GaveUp;
     }
     running_ = nullptr;
-    return verdict;
+    return stop_ ? Verdict::Stopped : verdict;
   }
 
   /// Congruence of divisions by zero is asserted only where a model has broken it.
   Verdict search(Z3Solver& solver, unsigned budget) {
-    while (!interrupted_) {
+    for (;;) {
       take_definitions();
       const Verdict verdict = solver.check(assumed_, budget);
       if (verdict != Verdict::Sat) return verdict;
-      if (std::optional<Model> model = ModelReader(lowering_, solver.model()).read()) {
-        model_ = solved_.completed(std::move(*model));
+      if (std::optional<Model> model = lowering_.read(solver.model())) {
+        model_ = std::move(*model);
         return verdict;
       }
     }
-    return Verdict::GaveUp;
   }
 
   /// Linear arithmetic under assumptions is the hot path, and the best trodden one in Z3.
@@ -313,24 +269,21 @@ class Z3Engine final : public Engine {
     return assumptions.empty() || (features_ & kZ3Theories & ~kIntegers);
   }
 
+  /// A stop cuts the evaluation short, and the model then counts as not checked.
   bool model_satisfies(std::span<const Assumption> assumptions) const {
     Evaluator evaluator(model_);
-    return std::ranges::all_of(assertions_, [&](Term t) { return evaluator.holds(t); }) &&
+    return std::ranges::all_of(assertions_, [&](Term t) { return !stop_ && evaluator.holds(t); }) &&
            std::ranges::all_of(assumptions, [&](const Assumption& assumption) {
              return evaluator(assumption.term) == assumption.value;
            });
   }
 
   Features features_;
-  /// The formulas of each level, until the first check.
-  std::vector<Terms> pending_{1};
-  bool is_open_ = false;
+  const StopFlag& stop_;
   size_t checks_ = 0;
-  /// Of level 0, as of the first check.
+  /// Of level 0, as the engine was made, where a solved form is carried on.
   TermSet conjuncts_;
-  SolvedForm solved_;
-  TermMap<Term> substitutions_;
-  Lowering lowering_;
+  SolvedLowering lowering_;
   Terms assertions_;
   std::vector<Level> levels_;
   FormulaStack stack_;
@@ -339,20 +292,19 @@ class Z3Engine final : public Engine {
   unsigned base_budget_;
   unsigned first_budget_;
   /// Until the first check.
-  std::optional<Method> opening_;
+  std::optional<Method> simplifying_;
 
   Z3Asts assumed_;
   /// For each of those, the assumption that it comes from.
   std::vector<size_t> origins_;
   Model model_;
-  std::atomic<bool> interrupted_ = false;
   std::atomic<const Z3Solver*> running_ = nullptr;
 };
 
 }  // namespace
 
-std::unique_ptr<Engine> make_z3_engine(Features features) {
-  return std::make_unique<Z3Engine>(features);
+std::unique_ptr<Engine> make_z3_engine(Features features, TermSet conjuncts, const StopFlag& stop) {
+  return std::make_unique<Z3Engine>(features, std::move(conjuncts), stop);
 }
 
 }  // namespace norvi

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engines/engine.hpp"
+#include "terms/term_map.hpp"
 
 namespace norvi {
 
@@ -11,6 +12,12 @@ namespace norvi {
 inline constexpr Features kZ3Theories =
     kIntegers | kNonLinear | kFunctions | kTuples | kSorts | kBitVectors;
 
-std::unique_ptr<Engine> make_z3_engine(Features features);
+/// Linear arithmetic alone, where carrying and solving equalities ourselves and searching in a
+/// private context have been measured to pay.
+constexpr bool is_plain_linear(Features features) {
+  return !(features & (kNonLinear | kBitVectors | kFunctions | kTuples | kSorts));
+}
+
+std::unique_ptr<Engine> make_z3_engine(Features features, TermSet conjuncts, const StopFlag& stop);
 
 }  // namespace norvi

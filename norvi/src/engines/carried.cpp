@@ -1,4 +1,4 @@
-#include "engines/succession.hpp"
+#include "engines/carried.hpp"
 
 #include <algorithm>
 #include <ranges>
@@ -21,9 +21,9 @@ Terms conjuncts_of(Term formula) {
   return conjuncts;
 }
 
-bool follows(const TermSet& predecessor, const TermSet& conjuncts) {
-  const auto shared = std::ranges::count_if(
-      conjuncts.members(), [&](Term conjunct) { return predecessor.contains(conjunct); });
+bool repeats(const TermSet& last, const TermSet& conjuncts) {
+  const auto shared = std::ranges::count_if(conjuncts.members(),
+                                            [&](Term conjunct) { return last.contains(conjunct); });
   return shared > 0 && 2 * static_cast<size_t>(shared) >= conjuncts.size();
 }
 
