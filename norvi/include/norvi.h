@@ -699,6 +699,9 @@ smt_status_t norvi_check_context_with_interpolation(interpolation_context_t* pai
                                                     const param_t* params, int32_t build_model);
 /* Excludes the truth values that the last model gave to the atoms of the assertions. */
 int32_t norvi_assert_blocking_clause(context_t* ctx);
+/* Ends the check of the context that is under way, which then returns STATUS_INTERRUPTED, however
+ * early or late in it the stop comes; outside a check it has no effect. It may be called from a
+ * signal handler during the check. */
 void norvi_stop_search(context_t* ctx);
 
 param_t* norvi_new_param_record(void);

@@ -74,38 +74,49 @@ void Context::add_blocking_clause() {
   add({&clause, 1});
 }
 
-smt_status_t Context::check() { return run({}); }
+smt_status_t Context::check() {
+  return run([] { return Check(); });
+}
 
 smt_status_t Context::check_assuming(TermSpan formulas) {
-  require_solver(Config::SolverType::Dpllt);
-  std::ranges::for_each(formulas, require_assertable);
-  Check check;
-  check.formulas.assign(formulas.begin(), formulas.end());
-  check.assumptions.reserve(formulas.size());
-  for (Term formula : formulas) check.assumptions.push_back(as_assumption(formula));
-  return run(std::move(check));
+  return run([&] {
+    require_solver(Config::SolverType::Dpllt);
+    std::ranges::for_each(formulas, require_assertable);
+    Check check;
+    check.formulas.assign(formulas.begin(), formulas.end());
+    check.assumptions.reserve(formulas.size());
+    for (Term formula : formulas) check.assumptions.push_back(as_assumption(formula));
+    return check;
+  });
 }
 
 smt_status_t Context::check_against(const Model& model, TermSpan support, TermSpan hints,
                                     const Parameters& parameters) {
-  Check check;
-  check.parameters = parameters;
-  check.assumptions.reserve(support.size() + hints.size());
-  for (TermSpan terms : {support, hints}) {
-    require_support(terms);
-    for (Term t : terms) check.assumptions.push_back({t, model.value(t)});
-  }
-  return run(std::move(check), hints.size());
+  return run(
+      [&] {
+        Check check;
+        check.parameters = parameters;
+        check.assumptions.reserve(support.size() + hints.size());
+        for (TermSpan terms : {support, hints}) {
+          require_support(terms);
+          for (Term t : terms) check.assumptions.push_back({t, model.value(t)});
+        }
+        return check;
+      },
+      hints.size());
 }
 
 void Context::advise_order(TermSpan order) const { require_support(order); }
 
-/// A stop that comes at any moment of the search ends it, the last moments included, and none
-/// carries over to the next.
-smt_status_t Context::run(Check check, size_t hints) {
+/// The context is searching from the first step of a check, its arguments' validation included,
+/// so that a stop at any moment of it ends it, the last moments too; and none carries over to the
+/// next.
+smt_status_t Context::run(const std::function<Check()>& prepare, size_t hints) {
   engine_.resume();
+  Check check;
   {
     const Raised searching(is_searching_);
+    check = prepare();
     check.outcome = search(check.assumptions, hints);
     if (check.outcome.status == STATUS_SAT && !is_verified(check.outcome.model))
       check.outcome = {.status = STATUS_UNKNOWN};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 #include "contexts/config.hpp"
@@ -34,7 +35,8 @@ class Context {
                              const Parameters& parameters);
   /// The engines choose their own order, so this only validates.
   void advise_order(TermSpan order) const;
-  /// May be called from a signal handler.
+  /// Ends the check under way with STATUS_INTERRUPTED; outside a check it has no effect. May be
+  /// called from a signal handler.
   void stop() { engine_.interrupt(); }
 
   const Model& model() const;
@@ -59,7 +61,7 @@ class Context {
   void require_solver(Config::SolverType type) const;
   void require_status(smt_status_t status) const;
   void require_support(TermSpan terms) const;
-  smt_status_t run(Check check, size_t hints = 0);
+  smt_status_t run(const std::function<Check()>& prepare, size_t hints = 0);
   Outcome search(std::vector<Assumption>& assumptions, size_t hints);
   bool is_verified(const Model& model) const;
 
