@@ -19,8 +19,8 @@ bool same_engine(Features a, Features b) {
                              : !is_propositional(b) && !((a ^ b) & kZ3Theories);
 }
 
-std::unique_ptr<Engine> make_engine(Features features, TermSet conjuncts, const StopFlag& stop) {
-  if (is_propositional(features)) return make_sat_engine(conjuncts, stop);
+std::unique_ptr<Engine> make_engine(Features features, TermSet&& conjuncts, const StopFlag& stop) {
+  if (is_propositional(features)) return make_sat_engine(std::move(conjuncts), stop);
   std::unique_ptr<Engine> engine = make_z3_engine(features, std::move(conjuncts), stop);
   const bool is_real_nonlinear = (features & kZ3Theories) == kNonLinear;
   return is_real_nonlinear ? audited(std::move(engine), stop) : std::move(engine);

@@ -14,8 +14,11 @@ namespace {
 // What a level asserts is guarded by a wire that every check assumes until the level is popped.
 class SatEngine final : public Engine, CaDiCaL::Terminator {
  public:
-  SatEngine(const TermSet& conjuncts, const StopFlag& stop)
-      : carried_(take_encoding(conjuncts)), e_(*carried_.encoding), stop_(stop) {
+  SatEngine(TermSet&& conjuncts, const StopFlag& stop)
+      : carried_(take_encoding(conjuncts)),
+        e_(*carried_.encoding),
+        stop_(stop),
+        conjuncts_(std::move(conjuncts)) {
     e_.solver.connect_terminator(this);
   }
 
@@ -28,10 +31,11 @@ class SatEngine final : public Engine, CaDiCaL::Terminator {
   void add(Term formula) override {
     meet(formula);
     if (!guards_.empty()) return e_.clauses.require(e_.blaster.wire(formula), guards_.back());
-    for (Term conjunct : conjuncts_of(formula)) conjuncts_.insert(conjunct);
+    const Terms conjuncts = conjuncts_of(formula);
+    for (Term conjunct : conjuncts) conjuncts_.insert(conjunct);
     if (carried_.guard == kHigh) return e_.clauses.require(e_.blaster.wire(formula));
     // The next engine asserts much the same, so each conjunct gets a gate whose clauses stay.
-    for (Term conjunct : conjuncts_of(formula))
+    for (Term conjunct : conjuncts)
       if (!carried_.held.contains(conjunct))
         e_.clauses.require_gate(e_.blaster.wire(conjunct), carried_.guard);
   }
@@ -122,7 +126,8 @@ class SatEngine final : public Engine, CaDiCaL::Terminator {
   CarriedEncoding carried_;
   Encoding& e_;
   const StopFlag& stop_;
-  /// Of level 0, which the next engine to take the encoding is measured against.
+  /// Of level 0, as the engine was made and as it grew after, which the next engine to take the
+  /// encoding is measured against.
   TermSet conjuncts_;
   Wires guards_;
   std::vector<std::vector<int>> assumed_;
@@ -136,8 +141,8 @@ class SatEngine final : public Engine, CaDiCaL::Terminator {
 
 }  // namespace
 
-std::unique_ptr<Engine> make_sat_engine(const TermSet& conjuncts, const StopFlag& stop) {
-  return std::make_unique<SatEngine>(conjuncts, stop);
+std::unique_ptr<Engine> make_sat_engine(TermSet&& conjuncts, const StopFlag& stop) {
+  return std::make_unique<SatEngine>(std::move(conjuncts), stop);
 }
 
 }  // namespace norvi

@@ -13,7 +13,7 @@ constexpr bool is_propositional(Features features) {
   return (features & ~(kBitVectors | kChoices)) == 0;
 }
 
-std::unique_ptr<Engine> make_sat_engine(const TermSet& conjuncts, const StopFlag& stop);
+std::unique_ptr<Engine> make_sat_engine(TermSet&& conjuncts, const StopFlag& stop);
 
 /// Writes the clauses of propositional formulas as a DIMACS file and returns STATUS_UNKNOWN; or
 /// writes nothing and returns the answer, if making and simplifying the clauses decided them.

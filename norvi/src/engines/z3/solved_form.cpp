@@ -82,6 +82,8 @@ bool SolvedForm::solve(Term equality, const std::function<bool(Term)>& is_new) {
 }
 
 Term SolvedForm::substitute(Term root, TermMap<Term>& memo) const {
+  // Every path to Z3 comes this way, most of them with nothing to put in.
+  if ((root.signature() & signature_) == 0) return root;
   const auto done = [&](Term t) {
     if ((t.signature() & signature_) == 0) return true;
     return memo.contains(t.positive());

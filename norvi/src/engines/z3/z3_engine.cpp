@@ -45,12 +45,13 @@ bool is_plain(Term atom) {
 
 class Z3Engine final : public Engine {
  public:
-  Z3Engine(Features features, TermSet conjuncts, const StopFlag& stop)
+  /// Only linear arithmetic carries its work, and keeps the conjuncts for the next engine.
+  Z3Engine(Features features, TermSet&& conjuncts, const StopFlag& stop)
       : features_(features),
         stop_(stop),
         lowering_(!is_integer_free(features),
-                  is_plain_linear(features) ? take_solved_form(conjuncts) : SolvedForm()) {
-    if (is_plain_linear(features)) conjuncts_ = std::move(conjuncts);
+                  is_plain_linear(features) ? take_solved_form(conjuncts) : SolvedForm()),
+        conjuncts_(std::move(conjuncts)) {
     Portfolio portfolio = portfolio_for(features);
     base_budget_ = first_budget_ = portfolio.first_budget;
     for (Method& method : portfolio.methods) solvers_.emplace_back(std::move(method), stack_, stop);
@@ -281,9 +282,9 @@ class Z3Engine final : public Engine {
   Features features_;
   const StopFlag& stop_;
   size_t checks_ = 0;
-  /// Of level 0, as the engine was made, where a solved form is carried on.
-  TermSet conjuncts_;
   SolvedLowering lowering_;
+  /// Of level 0, as the engine was made.
+  TermSet conjuncts_;
   Terms assertions_;
   std::vector<Level> levels_;
   FormulaStack stack_;
@@ -303,7 +304,8 @@ class Z3Engine final : public Engine {
 
 }  // namespace
 
-std::unique_ptr<Engine> make_z3_engine(Features features, TermSet conjuncts, const StopFlag& stop) {
+std::unique_ptr<Engine> make_z3_engine(Features features, TermSet&& conjuncts,
+                                       const StopFlag& stop) {
   return std::make_unique<Z3Engine>(features, std::move(conjuncts), stop);
 }
 

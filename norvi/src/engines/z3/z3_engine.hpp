@@ -18,6 +18,7 @@ constexpr bool is_plain_linear(Features features) {
   return !(features & (kNonLinear | kBitVectors | kFunctions | kTuples | kSorts));
 }
 
-std::unique_ptr<Engine> make_z3_engine(Features features, TermSet conjuncts, const StopFlag& stop);
+std::unique_ptr<Engine> make_z3_engine(Features features, TermSet&& conjuncts,
+                                       const StopFlag& stop);
 
 }  // namespace norvi
