@@ -29,7 +29,8 @@ struct Options {
 
 struct Parameters {
   /// Outside the reals, projections may never cover the assertions. After this many of them, a
-  /// model interpolant is finished with bounds at the model's values.
+  /// model interpolant is finished with bounds at the model's values. Each round costs one brief
+  /// check, which gives up where a full one would go on, and one projection.
   uint32_t interpolation_rounds = 64;
 
   void set(std::string_view name, std::string_view value);

@@ -35,10 +35,12 @@ class CubeSearch {
     }
   }
 
-  /// The null term if the engine cannot tell.
+  /// The null term if the engine cannot tell. A round is a check and a projection, and the check is
+  /// brief: over integers beside reals, Z3 can search for ever for a model inside a cube that has
+  /// none, where the valuation alone it refutes at once.
   Term run(uint32_t rounds) {
     for (uint64_t round = 0;; ++round) {
-      const Outcome outcome = engine_.check(cube_);
+      const Outcome outcome = engine_.check(cube_, Effort::Brief);
       if (outcome.status == STATUS_UNSAT) return excluding(cube_, outcome.culprits);
       if (outcome.status != STATUS_SAT) return {};
       const bool may_project = round < rounds || has_finite_projections(engine_.features());

@@ -117,12 +117,12 @@ void AdaptiveEngine::interrupt() {
   if (Engine* engine = running_) engine->interrupt();
 }
 
-Outcome AdaptiveEngine::check(std::span<const Assumption> assumptions) {
+Outcome AdaptiveEngine::check(std::span<const Assumption> assumptions, Effort effort) {
   const auto is_on_unknown = [](const Assumption& a) { return a.term.is_unknown(); };
   if (literals_ == assertions_.size() && std::ranges::all_of(assumptions, is_on_unknown))
     return check_literals(assumptions);
   try {
-    return check_with_engine(assumptions);
+    return check_with_engine(assumptions, effort);
   } catch (...) {
     discard_engine();
     throw;
@@ -152,7 +152,7 @@ Outcome AdaptiveEngine::check_literals(std::span<const Assumption> assumptions) 
   return outcome;
 }
 
-Outcome AdaptiveEngine::check_with_engine(std::span<const Assumption> assumptions) {
+Outcome AdaptiveEngine::check_with_engine(std::span<const Assumption> assumptions, Effort effort) {
   survey(assumptions);
   std::vector<Assumption> passed;
   std::vector<size_t> origins, unmentioned;
@@ -169,7 +169,7 @@ Outcome AdaptiveEngine::check_with_engine(std::span<const Assumption> assumption
   choose_engine();
   const Running running(running_, *engine_);
   if (!catch_up()) return {.status = STATUS_INTERRUPTED};
-  Outcome outcome{.status = engine_->check(passed)};
+  Outcome outcome{.status = engine_->check(passed, effort)};
   if (outcome.status == STATUS_SAT) {
     outcome.model = engine_->model();
     valuation.extend(outcome.model);

@@ -30,7 +30,7 @@ class AdaptiveEngine {
   void pop();
   void clear();
 
-  Outcome check(std::span<const Assumption> assumptions = {});
+  Outcome check(std::span<const Assumption> assumptions = {}, Effort effort = Effort::Full);
   /// Stops the checks from now on, until `resume`. May be called from a signal handler.
   void interrupt();
   /// Before the first check of what its caller counts as one, so that a stop carries over to none.
@@ -53,7 +53,7 @@ class AdaptiveEngine {
   };
 
   Outcome check_literals(std::span<const Assumption> assumptions) const;
-  Outcome check_with_engine(std::span<const Assumption> assumptions);
+  Outcome check_with_engine(std::span<const Assumption> assumptions, Effort effort);
   void survey(TermSpan formulas);
   void survey(std::span<const Assumption> assumptions);
   void choose_engine();

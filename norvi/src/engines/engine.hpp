@@ -27,6 +27,16 @@ struct Culprit {
   std::vector<uint32_t> bits;
 };
 
+/// How long a check may go on.
+enum class Effort {
+  /// Until it answers, or is stopped.
+  Full,
+  /// For a question that the caller can do without, as the search for a model interpolant asks:
+  /// where a full check would go on, it may answer STATUS_UNKNOWN once it has worked a few times as
+  /// long as the last full check did.
+  Brief,
+};
+
 /// Raised, from a signal handler as well, to end the check under way, and cleared by the engine's
 /// owner before the next one. An engine reads it between any two steps that may take long, and
 /// answers STATUS_INTERRUPTED once it is raised.
@@ -44,7 +54,7 @@ class Engine {
   virtual void pop() = 0;
 
   /// STATUS_SAT, STATUS_UNSAT, STATUS_UNKNOWN or STATUS_INTERRUPTED.
-  virtual smt_status_t check(std::span<const Assumption> assumptions) = 0;
+  virtual smt_status_t check(std::span<const Assumption> assumptions, Effort effort) = 0;
   /// Called from a signal handler once the stop flag is raised, to end a call into a solver that
   /// is under way and reads no flag of ours.
   virtual void interrupt() {}

@@ -70,7 +70,7 @@ TEST_F(Covering, FindsTrueModelsAndRefutesNothingThatHasOne) {
       ++unsat;
       const auto judge = make_z3_engine(kNonLinear, {}, never);
       judge->add(formula);
-      ASSERT_NE(judge->check({}), STATUS_SAT) << round;
+      ASSERT_NE(judge->check({}, Effort::Full), STATUS_SAT) << round;
     }
   }
   EXPECT_GT(sat, 100);
@@ -96,7 +96,7 @@ TEST_F(Covering, AnAuditedEngineTellsConjugateRootsApart) {
     }
     const auto engine = audited(make_z3_engine(kNonLinear, {}, never), never);
     engine->add(formula);
-    ASSERT_EQ(engine->check({}), has_model ? STATUS_SAT : STATUS_UNSAT) << round;
+    ASSERT_EQ(engine->check({}, Effort::Full), has_model ? STATUS_SAT : STATUS_UNSAT) << round;
     ASSERT_TRUE(!has_model || Evaluator(engine->model()).holds(formula)) << round;
   }
 }

@@ -33,15 +33,15 @@ class AuditedEngine final : public Engine {
     levels_.pop_back();
   }
 
-  smt_status_t check(std::span<const Assumption> assumptions) override {
+  smt_status_t check(std::span<const Assumption> assumptions, Effort effort) override {
     model_.reset();
-    const smt_status_t status = engine_->check(assumptions);
+    const smt_status_t status = engine_->check(assumptions, effort);
     if (status == STATUS_SAT || status == STATUS_INTERRUPTED) return status;
     if (status == STATUS_UNSAT && survives_audit(assumptions))
       return stop_ ? STATUS_INTERRUPTED : status;
     culprits_.clear();
     for (size_t i = 0; i < assumptions.size(); ++i) culprits_.push_back({i, {}});
-    const smt_status_t own = decide(assumptions, UINT64_MAX);
+    const smt_status_t own = decide(assumptions, effort == Effort::Brief ? kAuditWork : UINT64_MAX);
     return stop_ ? STATUS_INTERRUPTED : own;
   }
 

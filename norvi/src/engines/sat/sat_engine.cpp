@@ -47,7 +47,9 @@ class SatEngine final : public Engine, CaDiCaL::Terminator {
     guards_.pop_back();
   }
 
-  smt_status_t check(std::span<const Assumption> assumptions) override {
+  /// Every check is full: brief ones come from the search for a model interpolant, which bits never
+  /// need, since their failed assumptions are the interpolant.
+  smt_status_t check(std::span<const Assumption> assumptions, Effort) override {
     ++checks_;
     assumed_.clear();
     for (const Assumption& assumption : assumptions) assumed_.push_back(literals_of(assumption));

@@ -92,7 +92,7 @@ class Z3Engine final : public Engine {
     for (Z3Solver& solver : solvers_) solver.retract();
   }
 
-  smt_status_t check(std::span<const Assumption> assumptions) override {
+  smt_status_t check(std::span<const Assumption> assumptions, Effort effort) override {
     ++checks_;
     assumed_.clear();
     origins_.clear();
@@ -103,7 +103,7 @@ class Z3Engine final : public Engine {
     if (std::optional<Method> method = std::exchange(simplifying_, std::nullopt);
         method && assumptions.empty() && is_large())
       if (const std::optional<smt_status_t> status = simplify(std::move(*method))) return *status;
-    return run_portfolio(assumptions);
+    return run_portfolio(assumptions, effort);
   }
 
   void interrupt() override {
@@ -191,8 +191,10 @@ class Z3Engine final : public Engine {
 
   /// The solver that answers moves to the front, as the likeliest to answer next time. The next
   /// check, which will be much like this one, starts from a few times the work that this one took,
-  /// so that a little more does not run out where this answered.
-  smt_status_t run_portfolio(std::span<const Assumption> assumptions) {
+  /// so that a little more does not run out where this answered. A brief check has only that first
+  /// round, and leaves the next one's start as it was, so that a chain of them cannot raise it.
+  /// Over the linear reals the round is unlimited, but there every method ends.
+  smt_status_t run_portfolio(std::span<const Assumption> assumptions, Effort effort) {
     std::vector<std::list<Z3Solver>::iterator> candidates;
     for (auto solver = solvers_.begin(); solver != solvers_.end(); ++solver)
       candidates.push_back(solver);
@@ -205,7 +207,7 @@ class Z3Engine final : public Engine {
         if (stop_) return STATUS_INTERRUPTED;
         if (verdict == Verdict::Sat || verdict == Verdict::Unsat) {
           solvers_.splice(solvers_.begin(), solvers_, solver);
-          if (base_budget_ != Z3Solver::kUnlimited)
+          if (base_budget_ != Z3Solver::kUnlimited && effort == Effort::Full)
             first_budget_ = std::max(base_budget_, scaled(solver->work(), kGrowth));
           return verdict == Verdict::Sat ? STATUS_SAT : STATUS_UNSAT;
         }
@@ -213,6 +215,7 @@ class Z3Engine final : public Engine {
         solver->discard();
         if (verdict == Verdict::OutOfBudget) candidates.push_back(solver);
       }
+      if (effort == Effort::Brief) break;
     }
     return STATUS_UNKNOWN;
   }
