@@ -45,7 +45,7 @@ bool is_plain(Term atom) {
 
 class Z3Engine final : public Engine {
  public:
-  /// Only linear arithmetic carries its work, and keeps the conjuncts for the next engine.
+  /// Only linear arithmetic takes a solved form from the engine before, and carries one on.
   Z3Engine(Features features, TermSet&& conjuncts, const StopFlag& stop)
       : features_(features),
         stop_(stop),
