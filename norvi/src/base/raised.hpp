@@ -1,20 +1,21 @@
-// A flag that is up for as long as a scope lasts, however it ends: one that a signal handler reads
-// to learn what is under way must never be left up.
+// An atomic that holds a value for as long as a scope lasts, however it ends, and its empty value
+// after: what a signal handler reads to learn what is under way must never be left behind.
 #pragma once
 
 #include <atomic>
 
 namespace norvi {
 
+template <class T>
 class Raised {
  public:
-  explicit Raised(std::atomic<bool>& flag) : flag_(flag) { flag_ = true; }
+  Raised(std::atomic<T>& flag, T value) : flag_(flag) { flag_ = value; }
   Raised(const Raised&) = delete;
   Raised& operator=(const Raised&) = delete;
-  ~Raised() { flag_ = false; }
+  ~Raised() { flag_ = T(); }
 
  private:
-  std::atomic<bool>& flag_;
+  std::atomic<T>& flag_;
 };
 
 }  // namespace norvi

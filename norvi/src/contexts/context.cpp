@@ -115,7 +115,7 @@ smt_status_t Context::run(const std::function<Check()>& prepare, size_t hints) {
   engine_.resume();
   Check check;
   {
-    const Raised searching(is_searching_);
+    const Raised searching(is_searching_, true);
     check = prepare();
     check.outcome = search(check.assumptions, hints);
     if (check.outcome.status == STATUS_SAT && !is_verified(check.outcome.model))

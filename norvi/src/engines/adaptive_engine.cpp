@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "base/raised.hpp"
 #include "engines/carried.hpp"
 #include "engines/covering/audited_engine.hpp"
 #include "engines/sat/sat_engine.hpp"
@@ -58,18 +59,6 @@ class Valuation {
 Outcome refuted(std::vector<Culprit> culprits) {
   return {.status = STATUS_UNSAT, .culprits = std::move(culprits)};
 }
-
-/// Names the engine that a stop must reach for as long as it lives, however that ends.
-class Running {
- public:
-  Running(std::atomic<Engine*>& running, Engine& engine) : running_(running) { running_ = &engine; }
-  Running(const Running&) = delete;
-  Running& operator=(const Running&) = delete;
-  ~Running() { running_ = nullptr; }
-
- private:
-  std::atomic<Engine*>& running_;
-};
 
 }  // namespace
 
@@ -167,7 +156,7 @@ Outcome AdaptiveEngine::check_with_engine(std::span<const Assumption> assumption
   if (auto clash = valuation.clash(); !clash.empty()) return refuted(std::move(clash));
 
   choose_engine();
-  const Running running(running_, *engine_);
+  const Raised running(running_, engine_.get());
   if (!catch_up()) return {.status = STATUS_INTERRUPTED};
   Outcome outcome{.status = engine_->check(passed, effort)};
   if (outcome.status == STATUS_SAT) {

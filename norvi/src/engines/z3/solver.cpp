@@ -96,7 +96,7 @@ Z3Solver::Verdict Z3Solver::check(const Z3Asts& assumptions, unsigned budget) {
 /// interrupt Z3 is raised, and before the stop flag is read here, is heeded here; a later one
 /// reaches Z3 itself.
 std::optional<Z3_lbool> Z3Solver::search(const std::vector<Z3_ast>& assumptions) {
-  const Raised searching(is_searching_);
+  const Raised searching(is_searching_, true);
   if (*stop_) return std::nullopt;
   return Z3_solver_check_assumptions(context(), solver_, assumptions.size(), assumptions.data());
 }

@@ -15,6 +15,7 @@
 #include <unordered_set>
 
 #include "base/failure.hpp"
+#include "base/raised.hpp"
 #include "engines/carried.hpp"
 #include "engines/z3/carried_form.hpp"
 #include "engines/z3/portfolio.hpp"
@@ -241,7 +242,7 @@ class Z3Engine final : public Engine {
   Verdict attempt(Z3Solver& solver, std::span<const Assumption> assumptions, unsigned budget) {
     Verdict verdict = Verdict::GaveUp;
     solver.use_private_context(solver.is_incremental() && wants_private_context());
-    running_ = &solver;
+    const Raised<const Z3Solver*> running(running_, &solver);
     try {
       verdict = search(solver, budget);
       if (verdict == Verdict::Sat &&
@@ -251,7 +252,6 @@ class Z3Engine final : public Engine {
     } catch (const Failure&) {
       verdict = Verdict::GaveUp;
     }
-    running_ = nullptr;
     return stop_ ? Verdict::Stopped : verdict;
   }
 
