@@ -52,7 +52,7 @@ class Z3Engine final : public Engine {
         stop_(stop),
         lowering_(!is_integer_free(features),
                   is_plain_linear(features) ? take_solved_form(conjuncts) : SolvedForm()),
-        conjuncts_(std::move(conjuncts)) {
+        conjuncts_(is_plain_linear(features) ? std::move(conjuncts) : TermSet()) {
     Portfolio portfolio = portfolio_for(features);
     base_budget_ = first_budget_ = portfolio.first_budget;
     for (Method& method : portfolio.methods) solvers_.emplace_back(std::move(method), stack_, stop);
@@ -286,7 +286,7 @@ class Z3Engine final : public Engine {
   const StopFlag& stop_;
   size_t checks_ = 0;
   SolvedLowering lowering_;
-  /// Of level 0, as the engine was made.
+  /// Of level 0, as the engine was made, where a solved form goes on with them.
   TermSet conjuncts_;
   Terms assertions_;
   std::vector<Level> levels_;
