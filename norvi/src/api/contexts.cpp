@@ -1,5 +1,8 @@
 // Configurations, parameters and contexts.
+#include <atomic>
+
 #include "api/objects.hpp"
+#include "base/raised.hpp"
 #include "contexts/context.hpp"
 #include "contexts/interpolation.hpp"
 
@@ -32,6 +35,23 @@ Parameters parameters(const param_t* params) {
 template <class Body>
 smt_status_t guard_status(Body body) {
   return guard(STATUS_ERROR, body);
+}
+
+/// The context that this call is checking, from the call's first instruction to its last. A stop
+/// in between ends the check, even one that comes before the context has begun it; a stop at any
+/// other time has no effect.
+std::atomic<const context_t*> checking = nullptr;
+
+/// A stop that came after the check had settled its answer goes with the call, not to the next.
+template <class Body>
+smt_status_t check_of(context_t* ctx, Body body) {
+  smt_status_t status = STATUS_ERROR;
+  {
+    const Raised<const context_t*> entered(checking, ctx);
+    status = guard_status(body);
+  }
+  if (is_live(ctx)) ctx->context.resume();
+  return status;
 }
 
 smt_status_t advise_order(context_t* ctx, uint32_t n, const term_t order[]) {
@@ -115,12 +135,12 @@ int32_t norvi_assert_blocking_clause(context_t* ctx) {
 }
 
 smt_status_t norvi_check_context(context_t* ctx, const param_t*) {
-  return guard_status([&] { return context(ctx).check(); });
+  return check_of(ctx, [&] { return context(ctx).check(); });
 }
 
 smt_status_t norvi_check_context_with_assumptions(context_t* ctx, const param_t*, uint32_t n,
                                                   const term_t assumptions[]) {
-  return guard_status([&] { return context(ctx).check_assuming(terms(n, assumptions)); });
+  return check_of(ctx, [&] { return context(ctx).check_assuming(terms(n, assumptions)); });
 }
 
 smt_status_t norvi_check_context_with_model(context_t* ctx, const param_t* params, model_t* model,
@@ -131,7 +151,7 @@ smt_status_t norvi_check_context_with_model(context_t* ctx, const param_t* param
 smt_status_t norvi_check_context_with_model_and_hint(context_t* ctx, const param_t* params,
                                                      model_t* model, uint32_t n,
                                                      const term_t handles[], uint32_t m) {
-  return guard_status([&] {
+  return check_of(ctx, [&] {
     if (m > n) throw Failure{.code = WRONG_NUMBER_OF_ARGUMENTS, .badval = m};
     const Terms all = terms(n, handles);
     return context(ctx).check_against(live(model).model, TermSpan(all).first(m),
@@ -149,7 +169,8 @@ smt_status_t norvi_mcsat_set_initial_var_order(context_t* ctx, uint32_t n, const
 
 smt_status_t norvi_check_context_with_interpolation(interpolation_context_t* pair,
                                                     const param_t* params, int32_t build_model) {
-  return guard_status([&] {
+  // A stop reaches the first context, which the check begins with.
+  return check_of(pair ? pair->ctx_A : nullptr, [&] {
     Context& a = context(deref(pair).ctx_A);
     Interpolation result =
         interpolate(a.engine(), context(pair->ctx_B).engine(), parameters(params));
@@ -161,7 +182,7 @@ smt_status_t norvi_check_context_with_interpolation(interpolation_context_t* pai
 }
 
 void norvi_stop_search(context_t* ctx) {
-  if (is_live(ctx)) ctx->context.stop();
+  if (checking == ctx && is_live(ctx)) ctx->context.stop();
 }
 
 int32_t norvi_get_unsat_core(context_t* ctx, term_vector_t* core) {

@@ -108,11 +108,10 @@ smt_status_t Context::check_against(const Model& model, TermSpan support, TermSp
 
 void Context::advise_order(TermSpan order) const { require_support(order); }
 
-/// The context is searching from the first step of a check, its arguments' validation included,
-/// so that a stop at any moment of it ends it, the last moments too; and none carries over to the
-/// next.
+/// The context is searching from the first step of a check, its arguments' validation included.
+/// A stop that came at any moment of it ends it, the last moments too, and even one that came
+/// before it began, which only the caller can have let through; none carries over to the next.
 smt_status_t Context::run(const std::function<Check()>& prepare, size_t hints) {
-  engine_.resume();
   Check check;
   {
     const Raised searching(is_searching_, true);
@@ -122,6 +121,7 @@ smt_status_t Context::run(const std::function<Check()>& prepare, size_t hints) {
       check.outcome = {.status = STATUS_UNKNOWN};
   }
   if (engine_.is_stopped()) check.outcome = {.status = STATUS_INTERRUPTED};
+  engine_.resume();
   last_ = std::move(check);
   was_checked_ = true;
   return last_.outcome.status;
@@ -168,7 +168,6 @@ Term Context::model_interpolant() {
   require_solver(Config::SolverType::Mcsat);
   require_supported(config_.model_interpolation);
   require_status(STATUS_UNSAT);
-  engine_.resume();
   if (last_.interpolant.is_null())
     last_.interpolant = norvi::model_interpolant(engine_, last_.assumptions, last_.outcome.culprits,
                                                  last_.parameters);

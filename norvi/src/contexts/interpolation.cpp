@@ -44,8 +44,6 @@ Interpolation separate(AdaptiveEngine& a, AdaptiveEngine& b, const Parameters& p
 
 /// One joint check comes first, since the search for an interpolant ends only if there is one.
 Interpolation interpolate(AdaptiveEngine& a, AdaptiveEngine& b, const Parameters& parameters) {
-  a.resume();
-  b.resume();
   std::vector<Assumption> assumed;
   for (Term formula : b.assertions()) assumed.push_back(as_assumption(formula));
   Outcome joint = a.check(assumed);

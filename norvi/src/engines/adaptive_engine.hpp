@@ -33,7 +33,7 @@ class AdaptiveEngine {
   Outcome check(std::span<const Assumption> assumptions = {}, Effort effort = Effort::Full);
   /// Stops the checks from now on, until `resume`. May be called from a signal handler.
   void interrupt();
-  /// Before the first check of what its caller counts as one, so that a stop carries over to none.
+  /// Once what its caller counts as one check has ended, so that a stop carries over to none.
   void resume() { stop_ = false; }
   bool is_stopped() const { return stop_; }
 
