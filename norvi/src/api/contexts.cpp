@@ -1,8 +1,6 @@
 // Configurations, parameters and contexts.
-#include <atomic>
-
 #include "api/objects.hpp"
-#include "base/raised.hpp"
+#include "base/stop.hpp"
 #include "contexts/context.hpp"
 #include "contexts/interpolation.hpp"
 
@@ -37,21 +35,12 @@ smt_status_t guard_status(Body body) {
   return guard(STATUS_ERROR, body);
 }
 
-/// The context that this call is checking, from the call's first instruction to its last. A stop
-/// in between ends the check, even one that comes before the context has begun it; a stop at any
-/// other time has no effect.
-std::atomic<const context_t*> checking = nullptr;
-
-/// A stop that came after the check had settled its answer goes with the call, not to the next.
+/// A stop of a context that the call checks is let through from the call's first instruction to its
+/// last: it ends the check even before the context has begun it, and goes with the call.
 template <class Body>
-smt_status_t check_of(context_t* ctx, Body body) {
-  smt_status_t status = STATUS_ERROR;
-  {
-    const Raised<const context_t*> entered(checking, ctx);
-    status = guard_status(body);
-  }
-  if (is_live(ctx)) ctx->context.resume();
-  return status;
+smt_status_t check_of(const context_t* first, const context_t* second, Body body) {
+  const StopFlag::Call call(check_stop(), first, second);
+  return guard_status(body);
 }
 
 smt_status_t advise_order(context_t* ctx, uint32_t n, const term_t order[]) {
@@ -135,12 +124,12 @@ int32_t norvi_assert_blocking_clause(context_t* ctx) {
 }
 
 smt_status_t norvi_check_context(context_t* ctx, const param_t*) {
-  return check_of(ctx, [&] { return context(ctx).check(); });
+  return check_of(ctx, nullptr, [&] { return context(ctx).check(); });
 }
 
 smt_status_t norvi_check_context_with_assumptions(context_t* ctx, const param_t*, uint32_t n,
                                                   const term_t assumptions[]) {
-  return check_of(ctx, [&] { return context(ctx).check_assuming(terms(n, assumptions)); });
+  return check_of(ctx, nullptr, [&] { return context(ctx).check_assuming(terms(n, assumptions)); });
 }
 
 smt_status_t norvi_check_context_with_model(context_t* ctx, const param_t* params, model_t* model,
@@ -151,7 +140,7 @@ smt_status_t norvi_check_context_with_model(context_t* ctx, const param_t* param
 smt_status_t norvi_check_context_with_model_and_hint(context_t* ctx, const param_t* params,
                                                      model_t* model, uint32_t n,
                                                      const term_t handles[], uint32_t m) {
-  return check_of(ctx, [&] {
+  return check_of(ctx, nullptr, [&] {
     if (m > n) throw Failure{.code = WRONG_NUMBER_OF_ARGUMENTS, .badval = m};
     const Terms all = terms(n, handles);
     return context(ctx).check_against(live(model).model, TermSpan(all).first(m),
@@ -169,8 +158,7 @@ smt_status_t norvi_mcsat_set_initial_var_order(context_t* ctx, uint32_t n, const
 
 smt_status_t norvi_check_context_with_interpolation(interpolation_context_t* pair,
                                                     const param_t* params, int32_t build_model) {
-  // A stop reaches the first context, which the check begins with.
-  return check_of(pair ? pair->ctx_A : nullptr, [&] {
+  return check_of(pair ? pair->ctx_A : nullptr, pair ? pair->ctx_B : nullptr, [&] {
     Context& a = context(deref(pair).ctx_A);
     Interpolation result =
         interpolate(a.engine(), context(pair->ctx_B).engine(), parameters(params));
@@ -181,9 +169,7 @@ smt_status_t norvi_check_context_with_interpolation(interpolation_context_t* pai
   });
 }
 
-void norvi_stop_search(context_t* ctx) {
-  if (checking == ctx && is_live(ctx)) ctx->context.stop();
-}
+void norvi_stop_search(context_t* ctx) { stop_check_of(ctx); }
 
 int32_t norvi_get_unsat_core(context_t* ctx, term_vector_t* core) {
   return guard_call([&] { fill(core, context(ctx).unsat_core()); });

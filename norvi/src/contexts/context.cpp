@@ -109,8 +109,7 @@ smt_status_t Context::check_against(const Model& model, TermSpan support, TermSp
 void Context::advise_order(TermSpan order) const { require_support(order); }
 
 /// The context is searching from the first step of a check, its arguments' validation included.
-/// A stop that came at any moment of it ends it, the last moments too, and even one that came
-/// before it began, which only the caller can have let through; none carries over to the next.
+/// A stop of the call that checks ends it, even one in its last moments; none outlasts the call.
 smt_status_t Context::run(const std::function<Check()>& prepare, size_t hints) {
   Check check;
   {
@@ -121,7 +120,6 @@ smt_status_t Context::run(const std::function<Check()>& prepare, size_t hints) {
       check.outcome = {.status = STATUS_UNKNOWN};
   }
   if (engine_.is_stopped()) check.outcome = {.status = STATUS_INTERRUPTED};
-  engine_.resume();
   last_ = std::move(check);
   was_checked_ = true;
   return last_.outcome.status;

@@ -35,11 +35,6 @@ class Context {
                              const Parameters& parameters);
   /// The engines choose their own order, so this only validates.
   void advise_order(TermSpan order) const;
-  /// Ends the check under way with STATUS_INTERRUPTED. A caller lets a stop through only while a
-  /// check is under way, or about to begin, and calls `resume` once the check has ended. May be
-  /// called from a signal handler.
-  void stop() { engine_.interrupt(); }
-  void resume() { engine_.resume(); }
 
   const Model& model() const;
   Terms unsat_core() const;

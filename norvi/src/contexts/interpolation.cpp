@@ -40,15 +40,22 @@ Interpolation separate(AdaptiveEngine& a, AdaptiveEngine& b, const Parameters& p
   return {STATUS_UNKNOWN};
 }
 
-}  // namespace
-
 /// One joint check comes first, since the search for an interpolant ends only if there is one.
-Interpolation interpolate(AdaptiveEngine& a, AdaptiveEngine& b, const Parameters& parameters) {
+Interpolation joint_then_separate(AdaptiveEngine& a, AdaptiveEngine& b,
+                                  const Parameters& parameters) {
   std::vector<Assumption> assumed;
   for (Term formula : b.assertions()) assumed.push_back(as_assumption(formula));
   Outcome joint = a.check(assumed);
   if (joint.status != STATUS_UNSAT) return {joint.status, std::move(joint.model)};
   return separate(a, b, parameters);
+}
+
+}  // namespace
+
+/// A stop in any of the checks of either side ends the whole, whatever the checks after it found.
+Interpolation interpolate(AdaptiveEngine& a, AdaptiveEngine& b, const Parameters& parameters) {
+  Interpolation result = joint_then_separate(a, b, parameters);
+  return AdaptiveEngine::is_stopped() ? Interpolation{STATUS_INTERRUPTED} : result;
 }
 
 }  // namespace norvi

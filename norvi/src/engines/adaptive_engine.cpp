@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#include "base/raised.hpp"
 #include "engines/carried.hpp"
 #include "engines/covering/audited_engine.hpp"
 #include "engines/sat/sat_engine.hpp"
@@ -100,12 +99,6 @@ void AdaptiveEngine::discard_engine() {
   features_ = 0;
 }
 
-/// The flag goes up first, so that an engine that has not yet begun its search sees it.
-void AdaptiveEngine::interrupt() {
-  stop_ = true;
-  if (Engine* engine = running_) engine->interrupt();
-}
-
 Outcome AdaptiveEngine::check(std::span<const Assumption> assumptions, Effort effort) {
   const auto is_on_unknown = [](const Assumption& a) { return a.term.is_unknown(); };
   if (literals_ == assertions_.size() && std::ranges::all_of(assumptions, is_on_unknown))
@@ -156,7 +149,6 @@ Outcome AdaptiveEngine::check_with_engine(std::span<const Assumption> assumption
   if (auto clash = valuation.clash(); !clash.empty()) return refuted(std::move(clash));
 
   choose_engine();
-  const Raised running(running_, engine_.get());
   if (!catch_up()) return {.status = STATUS_INTERRUPTED};
   Outcome outcome{.status = engine_->check(passed, effort)};
   if (outcome.status == STATUS_SAT) {
@@ -189,7 +181,7 @@ void AdaptiveEngine::choose_engine() {
   if (engine_ && same_engine(engine_features_, features_)) return;
   // The engine it replaces leaves its work behind first.
   engine_.reset();
-  engine_ = make_engine(features_, base_conjuncts(), stop_);
+  engine_ = make_engine(features_, base_conjuncts(), check_stop());
   engine_features_ = features_;
   engine_assertions_ = engine_depth_ = 0;
 }
@@ -206,7 +198,7 @@ TermSet AdaptiveEngine::base_conjuncts() const {
 /// problem takes long, so a stop is heeded between any two formulas.
 bool AdaptiveEngine::catch_up() {
   for (; engine_assertions_ < assertions_.size(); ++engine_assertions_) {
-    if (stop_) return false;
+    if (is_stopped()) return false;
     while (engine_depth_ < levels_.size() &&
            levels_[engine_depth_].assertions == engine_assertions_) {
       engine_->push();

@@ -5,7 +5,6 @@
 // value assumed for an unknown that no formula mentions.
 #pragma once
 
-#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -31,11 +30,8 @@ class AdaptiveEngine {
   void clear();
 
   Outcome check(std::span<const Assumption> assumptions = {}, Effort effort = Effort::Full);
-  /// Stops the checks from now on, until `resume`. May be called from a signal handler.
-  void interrupt();
-  /// Once what its caller counts as one check has ended, so that a stop carries over to none.
-  void resume() { stop_ = false; }
-  bool is_stopped() const { return stop_; }
+  /// Whether the check of the call under way is to end, which every engine heeds.
+  static bool is_stopped() { return check_stop(); }
 
   /// Lets go of every handle but the assertions. The next check starts from those.
   void discard_engine();
@@ -72,13 +68,10 @@ class AdaptiveEngine {
   Terms unknowns_;
   Features features_ = 0;
 
-  StopFlag stop_ = false;
   std::unique_ptr<Engine> engine_;
   Features engine_features_ = 0;
   size_t engine_assertions_ = 0;
   size_t engine_depth_ = 0;
-  /// The engine that a stop must reach, while it checks.
-  std::atomic<Engine*> running_ = nullptr;
 };
 
 }  // namespace norvi

@@ -3,10 +3,10 @@
 
 #include <norvi.h>
 
-#include <atomic>
 #include <span>
 #include <vector>
 
+#include "base/stop.hpp"
 #include "models/model.hpp"
 #include "models/value.hpp"
 #include "terms/term.hpp"
@@ -37,11 +37,6 @@ enum class Effort {
   Brief,
 };
 
-/// Raised, from a signal handler as well, to end the check under way, and cleared by the engine's
-/// owner before the next one. An engine reads it between any two steps that may take long, and
-/// answers STATUS_INTERRUPTED once it is raised.
-using StopFlag = std::atomic<bool>;
-
 /// An engine is made at the first check that needs it, with the conjuncts that it is about to be
 /// given at level 0 and the flag that stops its checks. It keeps handles without protecting them:
 /// discard it before a collection.
@@ -55,9 +50,6 @@ class Engine {
 
   /// STATUS_SAT, STATUS_UNSAT, STATUS_UNKNOWN or STATUS_INTERRUPTED.
   virtual smt_status_t check(std::span<const Assumption> assumptions, Effort effort) = 0;
-  /// Called from a signal handler once the stop flag is raised, to end a call into a solver that
-  /// is under way and reads no flag of ours.
-  virtual void interrupt() {}
 
   /// Right after STATUS_SAT: values for the uninterpreted terms that the engine has met.
   virtual Model model() = 0;

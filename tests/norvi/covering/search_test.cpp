@@ -42,7 +42,7 @@ class Covering : public testing::Test {
   const Term unknowns[3] = {new_uninterpreted(real_type), new_uninterpreted(real_type),
                             new_uninterpreted(real_type)};
   const Term flag = new_uninterpreted(bool_type);
-  const std::atomic<bool> never = false;
+  const StopFlag never;
 
  private:
   std::mt19937 random_{1};

@@ -20,7 +20,7 @@ namespace {
 
 using Verdict = Z3Solver::Verdict;
 
-const StopFlag kNeverStopped = false;
+const StopFlag kNeverStopped;
 
 struct Case {
   const char* name;

@@ -45,8 +45,6 @@ class AuditedEngine final : public Engine {
     return stop_ ? STATUS_INTERRUPTED : own;
   }
 
-  void interrupt() override { engine_->interrupt(); }
-
   Model model() override { return model_ ? form_.original(*model_) : engine_->model(); }
   std::vector<Culprit> culprits() override { return culprits_; }
 

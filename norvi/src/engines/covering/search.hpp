@@ -6,9 +6,9 @@
 // why the previous variable's value fails.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 
+#include "base/stop.hpp"
 #include "models/model.hpp"
 
 namespace norvi::covering {
@@ -16,8 +16,8 @@ namespace norvi::covering {
 struct Limits {
   /// Roughly in operations on monomials.
   uint64_t work = UINT64_MAX;
-  /// Raised to end the search, from a signal handler as well.
-  const std::atomic<bool>& stop;
+  /// Raised to end the search.
+  const StopFlag& stop;
 };
 
 /// Decides formulas whose atoms are polynomial, with the unknowns that `model` defines held at

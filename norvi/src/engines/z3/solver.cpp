@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/failure.hpp"
-#include "base/raised.hpp"
+#include "engines/z3/interrupter.hpp"
 
 namespace norvi {
 namespace {
@@ -92,11 +92,10 @@ Z3Solver::Verdict Z3Solver::check(const Z3Asts& assumptions, unsigned budget) {
   return *stop_ ? Verdict::Stopped : verdict;
 }
 
-/// Nothing if the check was stopped before Z3 began. A stop that comes after the flag that lets it
-/// interrupt Z3 is raised, and before the stop flag is read here, is heeded here; a later one
-/// reaches Z3 itself.
+/// Nothing if the check was stopped before Z3 began. A stop that comes once the search can be
+/// interrupted, and before the stop flag is read here, is heeded here; a later one reaches Z3.
 std::optional<Z3_lbool> Z3Solver::search(const std::vector<Z3_ast>& assumptions) {
-  const Raised searching(is_searching_, true);
+  const InterruptibleSearch interruptible(context(), solver_);
   if (*stop_) return std::nullopt;
   return Z3_solver_check_assumptions(context(), solver_, assumptions.size(), assumptions.data());
 }
@@ -134,10 +133,6 @@ unsigned Z3Solver::steps_so_far() const {
         Z3_stats_get_key(context(), stats, i) == "rlimit count"sv)
       return Z3_stats_get_uint_value(context(), stats, i);
   return 0;
-}
-
-void Z3Solver::interrupt() const {
-  if (is_searching_) Z3_solver_interrupt(context(), solver_);
 }
 
 /// Every object of a private context goes before the context.

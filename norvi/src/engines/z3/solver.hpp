@@ -2,7 +2,6 @@
 // it is asked something, so a procedure that is held in reserve costs nothing.
 #pragma once
 
-#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -62,9 +61,6 @@ class Z3Solver {
   unsigned work() const { return work_; }
   /// Follows a pop of the stack.
   void retract();
-  /// From a signal handler. Z3 drops a stop that comes before its check has begun, so a check
-  /// reads the stop flag as late as it can before it calls Z3.
-  void interrupt() const;
   /// Starts afresh at the next check.
   void discard();
   /// From its next start on, whether it works in a private context, if one can be made.
@@ -92,8 +88,6 @@ class Z3Solver {
   bool wants_private_ = false;
   std::shared_ptr<const PrivateContext> context_;
   SolverRef solver_;
-  /// Raised while Z3 searches, when a stop may interrupt it.
-  std::atomic<bool> is_searching_ = false;
   /// Those of the last check, as given and as the solver took them.
   Z3Asts assumed_;
   std::vector<Z3ContextAst> taken_;

@@ -8,14 +8,12 @@
 #include "engines/z3/z3_engine.hpp"
 
 #include <algorithm>
-#include <atomic>
 #include <limits>
 #include <list>
 #include <optional>
 #include <unordered_set>
 
 #include "base/failure.hpp"
-#include "base/raised.hpp"
 #include "engines/carried.hpp"
 #include "engines/z3/carried_form.hpp"
 #include "engines/z3/portfolio.hpp"
@@ -105,10 +103,6 @@ class Z3Engine final : public Engine {
         method && assumptions.empty() && is_large())
       if (const std::optional<smt_status_t> status = simplify(std::move(*method))) return *status;
     return run_portfolio(assumptions, effort);
-  }
-
-  void interrupt() override {
-    if (const Z3Solver* solver = running_) solver->interrupt();
   }
 
   Model model() override { return model_; }
@@ -242,7 +236,6 @@ class Z3Engine final : public Engine {
   Verdict attempt(Z3Solver& solver, std::span<const Assumption> assumptions, unsigned budget) {
     Verdict verdict = Verdict::GaveUp;
     solver.use_private_context(solver.is_incremental() && wants_private_context());
-    const Raised<const Z3Solver*> running(running_, &solver);
     try {
       verdict = search(solver, budget);
       if (verdict == Verdict::Sat &&
@@ -302,7 +295,6 @@ class Z3Engine final : public Engine {
   /// For each of those, the assumption that it comes from.
   std::vector<size_t> origins_;
   Model model_;
-  std::atomic<const Z3Solver*> running_ = nullptr;
 };
 
 }  // namespace
