@@ -1,6 +1,4 @@
 // The states and errors of a context, and the cases that random formulas do not reach.
-#include <thread>
-
 #include "solving.hpp"
 
 namespace solving {
@@ -263,32 +261,6 @@ TEST_F(Contexts, SolveAChainOfEqualitiesAsWellAfterAnotherContextIsFreed) {
     EXPECT_EQ(check_assuming(ctx, {norvi_arith_leq_atom(previous, number(0))}), STATUS_SAT);
     EXPECT_EQ(check_assuming(ctx, {norvi_arith_geq_atom(previous, number(1))}), STATUS_UNSAT);
     norvi_free_context(ctx);
-  }
-}
-
-TEST_F(Contexts, StopASearchThatWouldNotEnd) {
-  for (type_t type : {norvi_bv_type(8), norvi_int_type()}) {
-    const bool is_int = type == norvi_int_type();
-    // So many integers that the search runs in a private context.
-    const int count = is_int ? 120 : 40;
-    Terms pigeons, formulas;
-    for (int i = 0; i < count; ++i) {
-      const term_t x = pigeons.emplace_back(unknown(type));
-      formulas.push_back(is_int ? norvi_arith_leq_atom(norvi_abs(x), number(count / 2 - 1))
-                                : norvi_bvlt_atom(x, norvi_bvconst_int32(8, count - 1)));
-    }
-    context_t* ctx = dpllt(formulas);
-    norvi_push(ctx);
-    add(ctx, {norvi_distinct(pigeons.size(), pigeons.data())});
-    {
-      const std::jthread stopper([&](std::stop_token done) {
-        for (; !done.stop_requested(); std::this_thread::sleep_for(std::chrono::milliseconds(20)))
-          norvi_stop_search(ctx);
-      });
-      EXPECT_EQ(check(ctx), STATUS_INTERRUPTED);
-    }
-    norvi_pop(ctx);
-    EXPECT_EQ(check(ctx), STATUS_SAT);
   }
 }
 

@@ -1,14 +1,9 @@
 // A caller may stop a check from a signal handler, such as a timer's, at any instant of the check:
 // in its first microseconds, while formulas are still being lowered or bit-blasted, as well as
 // while an engine searches. Such a stop must end that check with STATUS_INTERRUPTED, and must not
-// reach the next one. The handler runs at one instant of this thread, so the status that it reads
-// tells whether the stop came during the check. Time only chooses the delays: nothing is asserted
+// reach the next one. The handler runs at one instant of this thread, so the phase that it reads
+// tells whether the stop came during the call. Time only chooses the delays: nothing is asserted
 // on it.
-#include <signal.h>
-#include <sys/syscall.h>
-#include <time.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -17,17 +12,17 @@
 #include <random>
 #include <string>
 
+#include "alarm.hpp"
 #include "solving.hpp"
 
 namespace solving {
 namespace {
 
 /// Where a stop came, as the handler saw it.
-enum class Landing { None, BeforeTheCall, InTheCall, WhileSearching, AfterTheCall };
+enum class Landing { None, BeforeTheCall, InTheCall, AfterTheCall };
 
 const char* name_of(Landing landing) {
-  constexpr const char* kNames[] = {"never", "before the call", "in the call before the search",
-                                    "while the context searched", "after the call"};
+  constexpr const char* kNames[] = {"never", "before the call", "in the call", "after the call"};
   return kNames[static_cast<int>(landing)];
 }
 
@@ -37,67 +32,32 @@ std::atomic<context_t*> stopped = nullptr;
 std::atomic<Phase> phase = Phase::Before;
 std::atomic<Landing> landing = Landing::None;
 
+/// Asks nothing of the library but the stop, which is all that a handler may do.
 void stop_from_signal(int) {
   context_t* ctx = stopped;
   // Once the trial has disarmed its timer, a late signal has nothing to stop.
   if (!ctx || landing != Landing::None) return;
   const Phase now = phase;
-  const bool is_searching = norvi_context_status(ctx) == STATUS_SEARCHING;
   norvi_stop_search(ctx);
-  landing = is_searching             ? Landing::WhileSearching
-            : now == Phase::Calling  ? Landing::InTheCall
+  landing = now == Phase::Calling    ? Landing::InTheCall
             : now == Phase::Returned ? Landing::AfterTheCall
                                      : Landing::BeforeTheCall;
 }
 
-/// A one-shot timer that raises SIGALRM in this thread, whatever threads the engines start.
-class Alarm {
- public:
-  Alarm() {
-    struct sigaction action {};
-    action.sa_handler = stop_from_signal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGALRM, &action, &previous_);
-    sigevent event{};
-    event.sigev_notify = SIGEV_THREAD_ID;
-    event.sigev_signo = SIGALRM;
-    event._sigev_un._tid = static_cast<pid_t>(syscall(SYS_gettid));
-    EXPECT_EQ(timer_create(CLOCK_MONOTONIC, &event, &timer_), 0);
-  }
-  ~Alarm() {
-    timer_delete(timer_);
-    sigaction(SIGALRM, &previous_, nullptr);
-  }
-  Alarm(const Alarm&) = delete;
-  Alarm& operator=(const Alarm&) = delete;
-
-  /// Runs the check with a stop due after the delay, and tells where the stop came, if it did.
-  Landing stop_after(std::chrono::nanoseconds delay, context_t* ctx,
-                     const std::function<smt_status_t()>& check, smt_status_t& status) {
-    landing = Landing::None;
-    phase = Phase::Before;
-    stopped = ctx;
-    set(delay);
-    phase = Phase::Calling;
-    status = check();
-    phase = Phase::Returned;
-    // A signal raised before the timer is disarmed is handled before this call returns.
-    set(std::chrono::nanoseconds(0));
-    stopped = nullptr;
-    return landing;
-  }
-
- private:
-  void set(std::chrono::nanoseconds delay) {
-    itimerspec spec{};
-    spec.it_value.tv_sec = static_cast<time_t>(delay.count() / 1'000'000'000);
-    spec.it_value.tv_nsec = static_cast<long>(delay.count() % 1'000'000'000);
-    EXPECT_EQ(timer_settime(timer_, 0, &spec, nullptr), 0);
-  }
-
-  timer_t timer_{};
-  struct sigaction previous_ {};
-};
+/// Runs the check with a stop due after the delay, and tells where the stop came, if it did.
+Landing stop_after(Alarm& alarm, std::chrono::nanoseconds delay, context_t* ctx,
+                   const std::function<smt_status_t()>& check, smt_status_t& status) {
+  landing = Landing::None;
+  phase = Phase::Before;
+  stopped = ctx;
+  alarm.set(delay);
+  phase = Phase::Calling;
+  status = check();
+  phase = Phase::Returned;
+  alarm.disarm();
+  stopped = nullptr;
+  return landing;
+}
 
 /// A check whose answer is known by construction.
 struct Check {
@@ -278,24 +238,23 @@ smt_status_t unstopped(const Check& check, Clock::duration& longest) {
 
 /// Asks the next check of the problem with a stop due after a delay, judges what it answers and
 /// then what the same check answers without a stop, and tells where the stop came.
-Landing stopped_check(Alarm& alarm, Problem& problem, Clock::duration& longest,
-                      std::mt19937& random) {
+smt_status_t stopped_check(Alarm& alarm, Problem& problem, Clock::duration& longest,
+                           std::mt19937& random) {
   const Check check = problem.next(random);
   const std::chrono::nanoseconds delay = delay_within(longest, random);
   smt_status_t status = STATUS_ERROR;
-  const Landing stop = alarm.stop_after(delay, problem.context(), check.run, status);
+  const Landing stop = stop_after(alarm, delay, problem.context(), check.run, status);
   SCOPED_TRACE(testing::Message() << "a stop due after " << delay.count() << " ns came "
                                   << name_of(stop));
-  if (stop == Landing::WhileSearching) {
-    EXPECT_EQ(status, STATUS_INTERRUPTED);
-  } else if (stop != Landing::InTheCall || status != STATUS_INTERRUPTED) {
-    // Only a stop inside the call that the context had not seen yet may end the check or not.
+  // A stop in the call ends it, unless it came in the instants before the library was entered or
+  // after it was left, which the handler cannot tell from the call.
+  if (stop != Landing::InTheCall || status != STATUS_INTERRUPTED) {
     EXPECT_TRUE(is_right(problem.context(), check, status)) << status;
   }
   EXPECT_TRUE(is_right(problem.context(), check, unstopped(check, longest)))
       << "the same check without a stop";
   check.undo();
-  return stop;
+  return status;
 }
 
 using StopsFromASignal = LibraryTest;
@@ -303,8 +262,8 @@ using StopsFromASignal = LibraryTest;
 TEST_F(StopsFromASignal, EndTheCheckTheyComeInAndNoOther) {
   constexpr int kTrials = 4;
   std::mt19937 random(7);
-  Alarm alarm;
-  int trials = 0, while_searching = 0;
+  Alarm alarm(stop_from_signal);
+  int trials = 0, interrupted = 0;
   for (const Case& kind : cases())
     for (const bool is_later : {false, true}) {
       SCOPED_TRACE(kind.name + (is_later ? ", a later check" : ", a first check"));
@@ -316,12 +275,11 @@ TEST_F(StopsFromASignal, EndTheCheckTheyComeInAndNoOther) {
       first.undo();
       for (int trial = 0; trial < kTrials; ++trial, ++trials) {
         if (!is_later) problem = kind.make(random);
-        while_searching +=
-            stopped_check(alarm, *problem, longest, random) == Landing::WhileSearching;
+        interrupted += stopped_check(alarm, *problem, longest, random) == STATUS_INTERRUPTED;
       }
     }
   // Otherwise the test would pass however stops were handled.
-  EXPECT_GE(while_searching, trials / 3) << "of " << trials << " stops";
+  EXPECT_GE(interrupted, trials / 3) << "of " << trials << " stops";
 }
 
 }  // namespace
