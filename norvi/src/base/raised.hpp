@@ -1,5 +1,6 @@
 // An atomic that holds a value for as long as a scope lasts, however it ends, and its empty value
-// after: what a signal handler reads to learn what is under way must never be left behind.
+// after: a state that others may read, such as whether a context is searching, must never be left
+// behind by an exception.
 #pragma once
 
 #include <atomic>
