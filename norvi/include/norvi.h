@@ -700,12 +700,15 @@ smt_status_t norvi_check_context_with_interpolation(interpolation_context_t* pai
 /* Excludes the truth values that the last model gave to the atoms of the assertions. */
 int32_t norvi_assert_blocking_clause(context_t* ctx);
 /* Ends the check under way of this context, or of either context of a check with interpolation:
- * the check then returns STATUS_INTERRUPTED, however early or late in the call the stop comes,
- * and stops no other check, not even the next one of the same context. Outside such a call it has
- * no effect. It may be called at any time, from any thread or from a signal handler, on any
- * pointer, live, freed or null: it takes no lock, allocates and frees nothing, and reads nothing
- * but a few atomic words, never the context itself. A search in Z3 is interrupted from a thread
- * of the library's own, which blocks all signals. */
+ * from the call's first instruction until its answer is settled, a stop makes it return
+ * STATUS_INTERRUPTED; one that comes after that, as the call hands back what it found, leaves the
+ * answer as it is. A stop reaches no other check, not even the next one of the same context, and
+ * outside such a call it has no effect.
+ * It may be called at any time, from any thread or from a signal handler, on any pointer, live,
+ * freed or null: it takes no lock, allocates and frees nothing, and reads nothing but a few atomic
+ * words, never the context itself. A search in Z3 is interrupted from a thread of the library's
+ * own, which blocks all signals, within a millisecond; Z3 heeds it at its next step, but not
+ * between the pivots of one simplex run, which on a large linear problem can take seconds. */
 void norvi_stop_search(context_t* ctx);
 
 param_t* norvi_new_param_record(void);
