@@ -8,9 +8,21 @@ Method core() { return {}; }
 /// The core with its older arithmetic, which fails on other problems than the newer one does.
 Method older_core() { return {.numbers = {{"arith.solver", 2}}}; }
 
+/// Z3 4.8.12 reads neither its budget nor a stop inside a run of the simplex, so a budget would
+/// only cut the core's incremental state short, and never its time.
+Method unbounded(Method method) {
+  method.share = Z3Solver::kUnlimited;
+  return method;
+}
+
 /// On linear integers the older arithmetic does best, and better still if it decides atoms false
 /// rather than as it did last time.
 Method integer_core() { return {.numbers = {{"arith.solver", 2}, {"phase_selection", 0}}}; }
+
+Method plain_only(Method method) {
+  method.is_plain_only = true;
+  return method;
+}
 
 /// Solving equations for their unknowns first shrinks a problem that is read at once, such as an
 /// unrolled transition system, some tenfold; the incremental core keeps every unknown.
@@ -34,8 +46,15 @@ Method shuffled_nlsat(unsigned seed) {
 }  // namespace
 
 Portfolio portfolio_for(Features features) {
+  // On a dense conjunction the simplex runs for seconds and cannot be stopped, while nlsat, which
+  // heeds a stop at every step, decides it in milliseconds. Over linear polynomials every
+  // resultant is linear again, with a constant leading coefficient, so the subresultants that
+  // nlsat skips where one vanishes are constants; a rival order still audits its refutations.
   if (!(features & (kNonLinear | kIntegers)))
-    return {.methods = {core(), older_core()}, .simplifying = eliminating(core())};
+    return {.methods = {plain_only(nlsat()), unbounded(core()), unbounded(older_core()),
+                        plain_only(shuffled_nlsat(1))},
+            .first_budget = 300'000,
+            .simplifying = eliminating(unbounded(core()))};
   if (!(features & kNonLinear))
     return {.methods = {integer_core(), core()},
             .first_budget = 300'000,

@@ -33,7 +33,10 @@ struct Method {
   /// Its refutations are put to the engine's other doubted methods for a short turn, and stand
   /// only if none of them finds a model. Where it has no such rival, they stand unaudited.
   bool is_doubted = false;
-  /// The length of its turns, as a multiple of the round's budget.
+  /// It takes turns only at checks that assume nothing. Under assumptions the incremental core,
+  /// which keeps what it learnt from one check to the next, is the better bet.
+  bool is_plain_only = false;
+  /// The length of its turns, as a multiple of the round's budget; if unlimited, they have no end.
   unsigned share = 1;
 };
 
@@ -52,6 +55,7 @@ class Z3Solver {
   ~Z3Solver() { discard(); }
 
   bool is_doubted() const { return method_.is_doubted; }
+  bool is_plain_only() const { return method_.is_plain_only; }
   bool is_incremental() const { return method_.tactics.empty(); }
   bool is_private() const { return context_ != nullptr; }
   unsigned share() const { return method_.share; }

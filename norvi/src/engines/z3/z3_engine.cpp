@@ -30,8 +30,9 @@ constexpr unsigned kGrowth = 3;
 constexpr size_t kManyUnknowns = 100;
 
 unsigned scaled(unsigned budget, unsigned factor) {
-  return budget > std::numeric_limits<unsigned>::max() / factor ? Z3Solver::kUnlimited
-                                                                : budget * factor;
+  return factor == Z3Solver::kUnlimited || budget > std::numeric_limits<unsigned>::max() / factor
+             ? Z3Solver::kUnlimited
+             : budget * factor;
 }
 
 /// A Boolean unknown, or a bound on a linear combination of unknowns.
@@ -141,7 +142,7 @@ class Z3Engine final : public Engine {
   /// Nothing, if the simplifying method did not answer and was not stopped.
   std::optional<smt_status_t> simplify(Method method) {
     Z3Solver simplifier(std::move(method), stack_, stop_);
-    const Verdict verdict = attempt(simplifier, {}, first_budget_);
+    const Verdict verdict = attempt(simplifier, {}, scaled(first_budget_, simplifier.share()));
     if (stop_) return STATUS_INTERRUPTED;
     if (verdict == Verdict::Sat || verdict == Verdict::Unsat)
       return verdict == Verdict::Sat ? STATUS_SAT : STATUS_UNSAT;
@@ -188,11 +189,11 @@ class Z3Engine final : public Engine {
   /// check, which will be much like this one, starts from a few times the work that this one took,
   /// so that a little more does not run out where this answered. A brief check has only that first
   /// round, and leaves the next one's start as it was, so that a chain of them cannot raise it.
-  /// Over the linear reals the round is unlimited, but there every method ends.
+  /// Over the linear reals the cores' turns are unlimited, but they always end.
   smt_status_t run_portfolio(std::span<const Assumption> assumptions, Effort effort) {
     std::vector<std::list<Z3Solver>::iterator> candidates;
     for (auto solver = solvers_.begin(); solver != solvers_.end(); ++solver)
-      candidates.push_back(solver);
+      if (assumptions.empty() || !solver->is_plain_only()) candidates.push_back(solver);
     for (unsigned budget = first_budget_; !candidates.empty(); budget = scaled(budget, kGrowth)) {
       for (auto solver : std::exchange(candidates, {})) {
         Verdict verdict = attempt(*solver, assumptions, scaled(budget, solver->share()));
