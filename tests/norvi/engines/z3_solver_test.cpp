@@ -167,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                          true,
                          {.numbers = {{"arith.solver", 2}, {"phase_selection", 0}}}},
                     Case{"RealsOnTheCore", false, {}},
-                    Case{"RealsOnTheOlderArithmetic", false, {.numbers = {{"arith.solver", 2}}}}),
+                    Case{"RealsOnTheOlderArithmetic", false, {.numbers = {{"arith.solver", 2}}}},
+                    Case{"RealsOnNlsat", false, {.tactics = {"qfnra-nlsat"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
