@@ -19,8 +19,8 @@ Method unbounded(Method method) {
 /// rather than as it did last time.
 Method integer_core() { return {.numbers = {{"arith.solver", 2}, {"phase_selection", 0}}}; }
 
-Method plain_only(Method method) {
-  method.is_plain_only = true;
+Method on_conjunctions(Method method) {
+  method.wants_conjunction = true;
   return method;
 }
 
@@ -46,13 +46,13 @@ Method shuffled_nlsat(unsigned seed) {
 }  // namespace
 
 Portfolio portfolio_for(Features features) {
-  // On a dense conjunction the simplex runs for seconds and cannot be stopped, while nlsat, which
-  // heeds a stop at every step, decides it in milliseconds. Over linear polynomials every
+  // On a dense conjunction the simplex can run for seconds and cannot be stopped, while nlsat,
+  // which heeds a stop at every step, decides it in milliseconds. Over linear polynomials every
   // resultant is linear again, with a constant leading coefficient, so the subresultants that
   // nlsat skips where one vanishes are constants; a rival order still audits its refutations.
   if (!(features & (kNonLinear | kIntegers)))
-    return {.methods = {plain_only(nlsat()), unbounded(core()), unbounded(older_core()),
-                        plain_only(shuffled_nlsat(1))},
+    return {.methods = {on_conjunctions(nlsat()), unbounded(core()), unbounded(older_core()),
+                        on_conjunctions(shuffled_nlsat(1))},
             .first_budget = 300'000,
             .simplifying = eliminating(unbounded(core()))};
   if (!(features & kNonLinear))

@@ -33,9 +33,11 @@ struct Method {
   /// Its refutations are put to the engine's other doubted methods for a short turn, and stand
   /// only if none of them finds a model. Where it has no such rival, they stand unaudited.
   bool is_doubted = false;
-  /// It takes turns only at checks that assume nothing. Under assumptions the incremental core,
-  /// which keeps what it learnt from one check to the next, is the better bet.
-  bool is_plain_only = false;
+  /// It takes turns only at checks that assume nothing, of assertions that are conjunctions of
+  /// atoms. Under assumptions the incremental core, which keeps what it learnt from one check to
+  /// the next, is the better bet, and so it is among disjunctions, where its search is far
+  /// stronger.
+  bool wants_conjunction = false;
   /// The length of its turns, as a multiple of the round's budget; if unlimited, they have no end.
   unsigned share = 1;
 };
@@ -55,7 +57,7 @@ class Z3Solver {
   ~Z3Solver() { discard(); }
 
   bool is_doubted() const { return method_.is_doubted; }
-  bool is_plain_only() const { return method_.is_plain_only; }
+  bool wants_conjunction() const { return method_.wants_conjunction; }
   bool is_incremental() const { return method_.tactics.empty(); }
   bool is_private() const { return context_ != nullptr; }
   unsigned share() const { return method_.share; }

@@ -28,11 +28,18 @@ using Verdict = Z3Solver::Verdict;
 
 constexpr unsigned kGrowth = 3;
 constexpr size_t kManyUnknowns = 100;
+constexpr size_t kNone = std::numeric_limits<size_t>::max();
 
 unsigned scaled(unsigned budget, unsigned factor) {
   return factor == Z3Solver::kUnlimited || budget > std::numeric_limits<unsigned>::max() / factor
              ? Z3Solver::kUnlimited
              : budget * factor;
+}
+
+bool is_literal(Term conjunct) {
+  const Term atom = conjunct.positive();
+  return atom.kind() == NORVI_ARITH_GE_ATOM || atom.is_unknown() ||
+         (atom.kind() == NORVI_EQ_TERM && atom[0].type().is_arithmetic());
 }
 
 /// A Boolean unknown, or a bound on a linear combination of unknowns.
@@ -89,6 +96,8 @@ class Z3Engine final : public Engine {
     assertions_.resize(levels_.back().assertions);
     definitions_taken_ = levels_.back().definitions;
     levels_.pop_back();
+    scanned_ = std::min(scanned_, assertions_.size());
+    if (connective_at_ >= assertions_.size()) connective_at_ = kNone;
     for (Z3Solver& solver : solvers_) solver.retract();
   }
 
@@ -128,6 +137,15 @@ class Z3Engine final : public Engine {
   }
 
   bool is_linear() const { return !(features_ & kNonLinear); }
+
+  /// Whether every assertion is a conjunction of literals, each an atom or a Boolean unknown.
+  /// Only the assertions added since the last time are looked at.
+  bool is_conjunction() {
+    for (; connective_at_ == kNone && scanned_ < assertions_.size(); ++scanned_)
+      if (!std::ranges::all_of(conjuncts_of(assertions_[scanned_]), is_literal))
+        connective_at_ = scanned_;
+    return connective_at_ == kNone;
+  }
 
   bool has_many_unknowns() { return lowering_.num_unknowns() >= kManyUnknowns; }
 
@@ -192,8 +210,9 @@ class Z3Engine final : public Engine {
   /// Over the linear reals the cores' turns are unlimited, but they always end.
   smt_status_t run_portfolio(std::span<const Assumption> assumptions, Effort effort) {
     std::vector<std::list<Z3Solver>::iterator> candidates;
+    const bool conjunction = assumptions.empty() && is_conjunction();
     for (auto solver = solvers_.begin(); solver != solvers_.end(); ++solver)
-      if (assumptions.empty() || !solver->is_plain_only()) candidates.push_back(solver);
+      if (conjunction || !solver->wants_conjunction()) candidates.push_back(solver);
     for (unsigned budget = first_budget_; !candidates.empty(); budget = scaled(budget, kGrowth)) {
       for (auto solver : std::exchange(candidates, {})) {
         Verdict verdict = attempt(*solver, assumptions, scaled(budget, solver->share()));
@@ -284,6 +303,9 @@ class Z3Engine final : public Engine {
   TermSet conjuncts_;
   Terms assertions_;
   std::vector<Level> levels_;
+  /// The assertions looked at for connectives, and the first that has one, if any.
+  size_t scanned_ = 0;
+  size_t connective_at_ = kNone;
   FormulaStack stack_;
   size_t definitions_taken_ = 0;
   std::list<Z3Solver> solvers_;
