@@ -13,7 +13,8 @@ Method older_core() { return {.numbers = {{"arith.solver", 2}}}; }
 Method integer_core() { return {.numbers = {{"arith.solver", 2}, {"phase_selection", 0}}}; }
 
 /// Solving equations for their unknowns first shrinks a problem that is read at once, such as an
-/// unrolled transition system, some tenfold; the incremental core keeps every unknown.
+/// unrolled transition system, some tenfold. The incremental core keeps every unknown, and on a
+/// few steps with a choice at each it splits cases without end where this answers at once.
 Method eliminating(Method method) {
   method.tactics = {"solve-eqs", "smt"};
   return method;
@@ -35,11 +36,10 @@ Method shuffled_nlsat(unsigned seed) {
 
 Portfolio portfolio_for(Features features) {
   if (!(features & (kNonLinear | kIntegers)))
-    return {.methods = {core(), older_core()}, .simplifying = eliminating(core())};
+    return {.methods = {core(), older_core(), eliminating(core())}};
   if (!(features & kNonLinear))
-    return {.methods = {integer_core(), core()},
-            .first_budget = 300'000,
-            .simplifying = eliminating(integer_core())};
+    return {.methods = {integer_core(), core(), eliminating(integer_core())},
+            .first_budget = 300'000};
   if (features & (kFunctions | kTuples | kSorts | kBitVectors))
     return {{core(), older_core()}, 100'000};
   if (features & kIntegers) return {{core(), older_core(), nlsat()}, 50'000};

@@ -3,12 +3,14 @@
 //
 // Z3 now and then offers a model that is none, so our own evaluator checks it against the
 // assertions and assumptions wherever the path is less trodden: with no assumptions, beyond linear
-// arithmetic, with a solved form, or in a private context. Linear arithmetic under assumptions
-// otherwise takes Z3's model as it is: that is the hot path, and the best trodden one in Z3.
+// arithmetic, with a solved form, in a private context, or from tactics. Linear arithmetic under
+// assumptions otherwise takes Z3's model as it is: that is the hot path, and the best trodden one
+// in Z3.
 #include "engines/z3/z3_engine.hpp"
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <limits>
 #include <list>
 #include <optional>
@@ -56,7 +58,6 @@ class Z3Engine final : public Engine {
     Portfolio portfolio = portfolio_for(features);
     base_budget_ = first_budget_ = portfolio.first_budget;
     for (Method& method : portfolio.methods) solvers_.emplace_back(std::move(method), stack_, stop);
-    simplifying_ = std::move(portfolio.simplifying);
     for (Term held : lowering_.form().unsolved()) stack_.formulas.push_back(lowering_(held));
   }
 
@@ -101,9 +102,7 @@ class Z3Engine final : public Engine {
       assume(assumptions[i]);
       origins_.resize(assumed_.size(), i);
     }
-    if (std::optional<Method> method = std::exchange(simplifying_, std::nullopt);
-        method && assumptions.empty() && is_large())
-      if (const std::optional<smt_status_t> status = simplify(std::move(*method))) return *status;
+    if (checks_ == 1 && assumptions.empty() && is_large()) put_first_what_reads_afresh();
     return run_portfolio(assumptions, effort);
   }
 
@@ -136,22 +135,21 @@ class Z3Engine final : public Engine {
 
   bool has_many_unknowns() { return lowering_.num_unknowns() >= kManyUnknowns; }
 
-  /// Whether simplifying the problem as a whole will pay for itself. Solving for an unknown can
-  /// put back a deep term that lowering has named, which Z3 would then recurse on.
-  bool is_large() { return lowering_.definitions().empty() && has_many_unknowns(); }
+  /// Whether tactics may read the problem afresh: solving for an unknown can put back a deep term
+  /// that lowering has named, which Z3 would then recurse on.
+  bool may_read_afresh() { return lowering_.definitions().empty(); }
+
+  /// Whether reading the problem afresh as a whole will pay for itself before any other search.
+  bool is_large() { return may_read_afresh() && has_many_unknowns(); }
 
   /// Whether the incremental core searches in a private context. Tactics that solve the equations
   /// first leave no chain to search, and only Booleans and numbers come back from one.
   bool wants_private_context() { return is_plain_linear(features_) && has_many_unknowns(); }
 
-  /// Nothing, if the simplifying method did not answer and was not stopped.
-  std::optional<smt_status_t> simplify(Method method) {
-    Z3Solver simplifier(std::move(method), stack_, stop_);
-    const Verdict verdict = attempt(simplifier, {}, first_budget_);
-    if (stop_) return STATUS_INTERRUPTED;
-    if (verdict == Verdict::Sat || verdict == Verdict::Unsat)
-      return verdict == Verdict::Sat ? STATUS_SAT : STATUS_UNSAT;
-    return std::nullopt;
+  /// At the first check, with nothing assumed, the whole problem is known.
+  void put_first_what_reads_afresh() {
+    const auto afresh = std::ranges::find_if(solvers_, std::not_fn(&Z3Solver::is_incremental));
+    if (afresh != solvers_.end()) solvers_.splice(solvers_.begin(), solvers_, afresh);
   }
 
   void take_definitions() {
@@ -201,6 +199,7 @@ class Z3Engine final : public Engine {
       candidates.push_back(solver);
     for (unsigned budget = first_budget_; !candidates.empty(); budget = scaled(budget, kGrowth)) {
       for (auto solver : std::exchange(candidates, {})) {
+        if (!solver->is_incremental() && !may_read_afresh()) continue;
         Verdict verdict = attempt(*solver, assumptions, scaled(budget, solver->share()));
         if (verdict == Verdict::Unsat && solver->is_doubted() && is_disproved(*solver, assumptions))
           verdict = Verdict::GaveUp;
@@ -246,7 +245,8 @@ class Z3Engine final : public Engine {
     try {
       verdict = search(solver, budget);
       if (verdict == Verdict::Sat &&
-          (solver.is_private() || !lowering_.form().empty() || needs_proof(assumptions)) &&
+          (solver.is_private() || !solver.is_incremental() || !lowering_.form().empty() ||
+           needs_proof(assumptions)) &&
           !model_satisfies(assumptions))
         verdict = Verdict::GaveUp;
     } catch (const Failure&) {
@@ -295,8 +295,6 @@ class Z3Engine final : public Engine {
   std::list<Z3Solver> solvers_;
   unsigned base_budget_;
   unsigned first_budget_;
-  /// Until the first check.
-  std::optional<Method> simplifying_;
 
   Z3Asts assumed_;
   /// For each of those, the assumption that it comes from.
