@@ -37,9 +37,11 @@ Method shuffled_nlsat(unsigned seed) {
 Portfolio portfolio_for(Features features) {
   if (!(features & (kNonLinear | kIntegers)))
     return {.methods = {core(), older_core(), eliminating(core())}};
+  // Solving the equations before the newer arithmetic answers random unrolled systems of 6 to 20
+  // steps sooner than before the older one. It comes last, since the incremental cores between
+  // them answer nearly every check within their first turns.
   if (!(features & kNonLinear))
-    return {.methods = {integer_core(), core(), eliminating(integer_core())},
-            .first_budget = 300'000};
+    return {.methods = {integer_core(), core(), eliminating(core())}, .first_budget = 300'000};
   if (features & (kFunctions | kTuples | kSorts | kBitVectors))
     return {{core(), older_core()}, 100'000};
   if (features & kIntegers) return {{core(), older_core(), nlsat()}, 50'000};

@@ -10,8 +10,8 @@ namespace norvi {
 
 /// Methods take turns, with a budget that grows at each round, until one of them answers.
 struct Portfolio {
-  /// In the order of their first turns. Those with tactics go after the incremental ones, which
-  /// answer most checks within their first round and so never meet them.
+  /// In the order of their first turns. One with tactics reads every assertion afresh, so it goes
+  /// after an incremental one that answers nearly every check within its first turn.
   std::vector<Method> methods;
   /// If unlimited, a method runs only when those before it have given up.
   unsigned first_budget = Z3Solver::kUnlimited;

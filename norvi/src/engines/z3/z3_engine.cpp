@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <functional>
 #include <limits>
 #include <list>
 #include <optional>
@@ -102,7 +101,6 @@ class Z3Engine final : public Engine {
       assume(assumptions[i]);
       origins_.resize(assumed_.size(), i);
     }
-    if (checks_ == 1 && assumptions.empty() && is_large()) put_first_what_reads_afresh();
     return run_portfolio(assumptions, effort);
   }
 
@@ -112,7 +110,7 @@ class Z3Engine final : public Engine {
 
   Model model() override { return model_; }
 
-  std::vector<Culprit> culprits() override { return culprits_of(solvers_.front()); }
+  std::vector<Culprit> culprits() override { return culprits_of(*answered_); }
 
  private:
   struct Level {
@@ -147,9 +145,8 @@ class Z3Engine final : public Engine {
   bool wants_private_context() { return is_plain_linear(features_) && has_many_unknowns(); }
 
   /// At the first check, with nothing assumed, the whole problem is known.
-  void put_first_what_reads_afresh() {
-    const auto afresh = std::ranges::find_if(solvers_, std::not_fn(&Z3Solver::is_incremental));
-    if (afresh != solvers_.end()) solvers_.splice(solvers_.begin(), solvers_, afresh);
+  bool reads_afresh_first(std::span<const Assumption> assumptions) {
+    return checks_ == 1 && assumptions.empty() && is_large();
   }
 
   void take_definitions() {
@@ -188,15 +185,20 @@ class Z3Engine final : public Engine {
                            : join(Z3_mk_or, {lowered, call(Z3_mk_false)}));
   }
 
-  /// The solver that answers moves to the front, as the likeliest to answer next time. The next
-  /// check, which will be much like this one, starts from a few times the work that this one took,
-  /// so that a little more does not run out where this answered. A brief check has only that first
-  /// round, and leaves the next one's start as it was, so that a chain of them cannot raise it.
-  /// Over the linear reals the round is unlimited, but there every method ends.
+  /// The solver that answers moves to the front, as the likeliest to answer next time, unless it
+  /// reads the assertions afresh: that costs more than its steps tell, some thirty milliseconds a
+  /// check at a thousand unknowns, where an incremental core would answer within its turn. The
+  /// next check, which will be much like this one, starts from a few times the work that this one
+  /// took, so that a little more does not run out where this answered. A brief check has only that
+  /// first round, and leaves the next one's start as it was, so that a chain of them cannot raise
+  /// it. Over the linear reals the round is unlimited, but there every method ends.
   smt_status_t run_portfolio(std::span<const Assumption> assumptions, Effort effort) {
     std::vector<std::list<Z3Solver>::iterator> candidates;
     for (auto solver = solvers_.begin(); solver != solvers_.end(); ++solver)
       candidates.push_back(solver);
+    if (reads_afresh_first(assumptions))
+      std::ranges::stable_partition(candidates,
+                                    [](auto solver) { return !solver->is_incremental(); });
     for (unsigned budget = first_budget_; !candidates.empty(); budget = scaled(budget, kGrowth)) {
       for (auto solver : std::exchange(candidates, {})) {
         if (!solver->is_incremental() && !may_read_afresh()) continue;
@@ -206,7 +208,8 @@ class Z3Engine final : public Engine {
         // Whatever it found, a stop ends the check, and one during the doubt leaves it unsettled.
         if (stop_) return STATUS_INTERRUPTED;
         if (verdict == Verdict::Sat || verdict == Verdict::Unsat) {
-          solvers_.splice(solvers_.begin(), solvers_, solver);
+          answered_ = &*solver;
+          if (solver->is_incremental()) solvers_.splice(solvers_.begin(), solvers_, solver);
           if (base_budget_ != Z3Solver::kUnlimited && effort == Effort::Full)
             first_budget_ = std::max(base_budget_, scaled(solver->work(), kGrowth));
           return verdict == Verdict::Sat ? STATUS_SAT : STATUS_UNSAT;
@@ -293,6 +296,8 @@ class Z3Engine final : public Engine {
   FormulaStack stack_;
   size_t definitions_taken_ = 0;
   std::list<Z3Solver> solvers_;
+  /// The one that gave the last answer.
+  const Z3Solver* answered_ = nullptr;
   unsigned base_budget_;
   unsigned first_budget_;
 
