@@ -38,8 +38,9 @@ Portfolio portfolio_for(Features features) {
   if (!(features & (kNonLinear | kIntegers)))
     return {.methods = {core(), older_core(), eliminating(core())}};
   // Solving the equations before the newer arithmetic answers random unrolled systems of 6 to 20
-  // steps sooner than before the older one. It comes last, since the incremental cores between
-  // them answer nearly every check within their first turns.
+  // steps sooner than before the older one. It comes after both incremental cores, which answer
+  // nearly every check within their first turns: before the newer one, it would take over from it
+  // on long chains under assumptions, at more cost a check.
   if (!(features & kNonLinear))
     return {.methods = {integer_core(), core(), eliminating(core())}, .first_budget = 300'000};
   if (features & (kFunctions | kTuples | kSorts | kBitVectors))
