@@ -98,7 +98,7 @@ TEST_P(StoppedSolver, NeverAnswersOtherwiseThanANewOneThroughPushesAndPops) {
         if (verdict == Verdict::Sat) {
           EXPECT_TRUE(satisfies(stopped.model(), stack, assumed)) << step;
         } else {
-          Z3Solver judge(method, stack, kNeverStopped);
+          Z3Solver judge({}, stack, kNeverStopped);
           EXPECT_EQ(judge.check(stopped.core(), Z3Solver::kUnlimited), Verdict::Unsat) << step;
         }
       }
@@ -166,6 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"IntegersOnTheOlderArithmetic",
                          true,
                          {.numbers = {{"arith.solver", 2}, {"phase_selection", 0}}}},
+                    Case{"IntegersReadAfresh", true, {.tactics = {"solve-eqs", "smt"}}},
                     Case{"RealsOnTheCore", false, {}},
                     Case{"RealsOnTheOlderArithmetic", false, {.numbers = {{"arith.solver", 2}}}},
                     Case{"RealsOnNlsat", false, {.tactics = {"qfnra-nlsat"}}}),

@@ -25,9 +25,11 @@ Method on_conjunctions(Method method) {
 }
 
 /// Solving equations for their unknowns first shrinks a problem that is read at once, such as an
-/// unrolled transition system, some tenfold; the incremental core keeps every unknown.
+/// unrolled transition system, some tenfold. The incremental core keeps every unknown, and on a
+/// few steps with a choice at each it splits cases without end where this answers at once.
 Method eliminating(Method method) {
   method.tactics = {"solve-eqs", "smt"};
+  method.simplifies = true;
   return method;
 }
 
@@ -52,13 +54,14 @@ Portfolio portfolio_for(Features features) {
   // nlsat skips where one vanishes are constants; a rival order still audits its refutations.
   if (!(features & (kNonLinear | kIntegers)))
     return {.methods = {on_conjunctions(nlsat()), unbounded(core()), unbounded(older_core()),
-                        on_conjunctions(shuffled_nlsat(1))},
-            .first_budget = 300'000,
-            .simplifying = eliminating(unbounded(core()))};
+                        on_conjunctions(shuffled_nlsat(1)), unbounded(eliminating(core()))},
+            .first_budget = 300'000};
+  // Solving the equations before the newer arithmetic answers random unrolled systems of 6 to 20
+  // steps sooner than before the older one. It comes after both incremental cores, which answer
+  // nearly every check within their first turns: before the newer one, it would take over from it
+  // on long chains under assumptions, at more cost a check.
   if (!(features & kNonLinear))
-    return {.methods = {integer_core(), core()},
-            .first_budget = 300'000,
-            .simplifying = eliminating(integer_core())};
+    return {.methods = {integer_core(), core(), eliminating(core())}, .first_budget = 300'000};
   if (features & (kFunctions | kTuples | kSorts | kBitVectors))
     return {{core(), older_core()}, 100'000};
   if (features & kIntegers) return {{core(), older_core(), nlsat()}, 50'000};

@@ -38,6 +38,9 @@ struct Method {
   /// the next, is the better bet, and so it is among disjunctions, where its search is far
   /// stronger.
   bool wants_conjunction = false;
+  /// It solves the equations of the whole problem before its search, which pays for itself before
+  /// any other search at an engine's first check of a large problem.
+  bool simplifies = false;
   /// The length of its turns, as a multiple of the round's budget; if unlimited, they have no end.
   unsigned share = 1;
 };
@@ -58,6 +61,7 @@ class Z3Solver {
 
   bool is_doubted() const { return method_.is_doubted; }
   bool wants_conjunction() const { return method_.wants_conjunction; }
+  bool simplifies() const { return method_.simplifies; }
   bool is_incremental() const { return method_.tactics.empty(); }
   bool is_private() const { return context_ != nullptr; }
   unsigned share() const { return method_.share; }

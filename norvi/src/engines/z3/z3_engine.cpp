@@ -3,8 +3,9 @@
 //
 // Z3 now and then offers a model that is none, so our own evaluator checks it against the
 // assertions and assumptions wherever the path is less trodden: with no assumptions, beyond linear
-// arithmetic, with a solved form, or in a private context. Linear arithmetic under assumptions
-// otherwise takes Z3's model as it is: that is the hot path, and the best trodden one in Z3.
+// arithmetic, with a solved form, in a private context, or from tactics. Linear arithmetic under
+// assumptions otherwise takes Z3's model as it is: that is the hot path, and the best trodden one
+// in Z3.
 #include "engines/z3/z3_engine.hpp"
 
 #include <algorithm>
@@ -62,7 +63,6 @@ class Z3Engine final : public Engine {
     Portfolio portfolio = portfolio_for(features);
     base_budget_ = first_budget_ = portfolio.first_budget;
     for (Method& method : portfolio.methods) solvers_.emplace_back(std::move(method), stack_, stop);
-    simplifying_ = std::move(portfolio.simplifying);
     for (Term held : lowering_.form().unsolved()) stack_.formulas.push_back(lowering_(held));
   }
 
@@ -109,15 +109,12 @@ class Z3Engine final : public Engine {
       assume(assumptions[i]);
       origins_.resize(assumed_.size(), i);
     }
-    if (std::optional<Method> method = std::exchange(simplifying_, std::nullopt);
-        method && assumptions.empty() && is_large())
-      if (const std::optional<smt_status_t> status = simplify(std::move(*method))) return *status;
     return run_portfolio(assumptions, effort);
   }
 
   Model model() override { return model_; }
 
-  std::vector<Culprit> culprits() override { return culprits_of(solvers_.front()); }
+  std::vector<Culprit> culprits() override { return culprits_of(*answered_); }
 
  private:
   struct Level {
@@ -149,22 +146,21 @@ class Z3Engine final : public Engine {
 
   bool has_many_unknowns() { return lowering_.num_unknowns() >= kManyUnknowns; }
 
-  /// Whether simplifying the problem as a whole will pay for itself. Solving for an unknown can
+  /// Whether a method may solve the equations of the problem afresh: solving for an unknown can
   /// put back a deep term that lowering has named, which Z3 would then recurse on.
-  bool is_large() { return lowering_.definitions().empty() && has_many_unknowns(); }
+  bool may_read_afresh() { return lowering_.definitions().empty(); }
+
+  /// Whether solving the equations of the whole problem will pay for itself before any other
+  /// search.
+  bool is_large() { return may_read_afresh() && has_many_unknowns(); }
 
   /// Whether the incremental core searches in a private context. Tactics that solve the equations
   /// first leave no chain to search, and only Booleans and numbers come back from one.
   bool wants_private_context() { return is_plain_linear(features_) && has_many_unknowns(); }
 
-  /// Nothing, if the simplifying method did not answer and was not stopped.
-  std::optional<smt_status_t> simplify(Method method) {
-    Z3Solver simplifier(std::move(method), stack_, stop_);
-    const Verdict verdict = attempt(simplifier, {}, scaled(first_budget_, simplifier.share()));
-    if (stop_) return STATUS_INTERRUPTED;
-    if (verdict == Verdict::Sat || verdict == Verdict::Unsat)
-      return verdict == Verdict::Sat ? STATUS_SAT : STATUS_UNSAT;
-    return std::nullopt;
+  /// At the first check, with nothing assumed, the whole problem is known.
+  bool simplifies_first(std::span<const Assumption> assumptions) {
+    return checks_ == 1 && assumptions.empty() && is_large();
   }
 
   void take_definitions() {
@@ -203,25 +199,31 @@ class Z3Engine final : public Engine {
                            : join(Z3_mk_or, {lowered, call(Z3_mk_false)}));
   }
 
-  /// The solver that answers moves to the front, as the likeliest to answer next time. The next
-  /// check, which will be much like this one, starts from a few times the work that this one took,
-  /// so that a little more does not run out where this answered. A brief check has only that first
-  /// round, and leaves the next one's start as it was, so that a chain of them cannot raise it.
-  /// Over the linear reals the cores' turns are unlimited, but they always end.
+  /// The solver that answers moves to the front, as the likeliest to answer next time, unless it
+  /// reads the assertions afresh: that costs more than its steps tell, some thirty milliseconds a
+  /// check at a thousand unknowns, where an incremental core would answer within its turn. The
+  /// next check, which will be much like this one, starts from a few times the work that this one
+  /// took, so that a little more does not run out where this answered. A brief check has only that
+  /// first round, and leaves the next one's start as it was, so that a chain of them cannot raise
+  /// it. Over the linear reals the cores' turns are unlimited, but they always end.
   smt_status_t run_portfolio(std::span<const Assumption> assumptions, Effort effort) {
     std::vector<std::list<Z3Solver>::iterator> candidates;
     const bool conjunction = assumptions.empty() && is_conjunction();
     for (auto solver = solvers_.begin(); solver != solvers_.end(); ++solver)
       if (conjunction || !solver->wants_conjunction()) candidates.push_back(solver);
+    if (simplifies_first(assumptions))
+      std::ranges::stable_partition(candidates, [](auto solver) { return solver->simplifies(); });
     for (unsigned budget = first_budget_; !candidates.empty(); budget = scaled(budget, kGrowth)) {
       for (auto solver : std::exchange(candidates, {})) {
+        if (solver->simplifies() && !may_read_afresh()) continue;
         Verdict verdict = attempt(*solver, assumptions, scaled(budget, solver->share()));
         if (verdict == Verdict::Unsat && solver->is_doubted() && is_disproved(*solver, assumptions))
           verdict = Verdict::GaveUp;
         // Whatever it found, a stop ends the check, and one during the doubt leaves it unsettled.
         if (stop_) return STATUS_INTERRUPTED;
         if (verdict == Verdict::Sat || verdict == Verdict::Unsat) {
-          solvers_.splice(solvers_.begin(), solvers_, solver);
+          answered_ = &*solver;
+          if (solver->is_incremental()) solvers_.splice(solvers_.begin(), solvers_, solver);
           if (base_budget_ != Z3Solver::kUnlimited && effort == Effort::Full)
             first_budget_ = std::max(base_budget_, scaled(solver->work(), kGrowth));
           return verdict == Verdict::Sat ? STATUS_SAT : STATUS_UNSAT;
@@ -259,7 +261,8 @@ class Z3Engine final : public Engine {
     try {
       verdict = search(solver, budget);
       if (verdict == Verdict::Sat &&
-          (solver.is_private() || !lowering_.form().empty() || needs_proof(assumptions)) &&
+          (solver.is_private() || !solver.is_incremental() || !lowering_.form().empty() ||
+           needs_proof(assumptions)) &&
           !model_satisfies(assumptions))
         verdict = Verdict::GaveUp;
     } catch (const Failure&) {
@@ -309,10 +312,10 @@ class Z3Engine final : public Engine {
   FormulaStack stack_;
   size_t definitions_taken_ = 0;
   std::list<Z3Solver> solvers_;
+  /// The one that gave the last answer.
+  const Z3Solver* answered_ = nullptr;
   unsigned base_budget_;
   unsigned first_budget_;
-  /// Until the first check.
-  std::optional<Method> simplifying_;
 
   Z3Asts assumed_;
   /// For each of those, the assumption that it comes from.
