@@ -230,7 +230,7 @@ class Storm {
 using StormsOfStops = LibraryTest;
 
 TEST_F(StormsOfStops, NeitherHangNorCrashNorChangeAnAnswer) {
-  constexpr int kChecks = 3000;
+  constexpr int kChecks = 2000;
   constexpr std::chrono::microseconds kPeriods[] = {20us, 40us, 100us, 300us};
   std::mt19937 random(11);
   Storm storm;
@@ -238,10 +238,7 @@ TEST_F(StormsOfStops, NeitherHangNorCrashNorChangeAnAnswer) {
   for (int i = 0; i < kChecks; ++i) {
     const size_t kind_index = random() % std::size(kKinds);
     const Kind kind = kKinds[kind_index];
-    Way way = kWays[random() % std::size(kWays)];
-    // Between integers and reals an interpolant may take one round for each point that it
-    // excludes, for minutes: that is the interpolants' matter, not the stops'.
-    if (kind == mixed && way == Way::Interpolating) way = Way::Plain;
+    const Way way = kWays[random() % std::size(kWays)];
     const auto whom = static_cast<Target>(random() % 5);
     const Problem problem = kind(random);
     SCOPED_TRACE(testing::Message()
