@@ -7,7 +7,7 @@
 namespace norvi {
 namespace {
 
-constinit StopFlag flag;
+constinit StopFlag the_flag;
 
 /// A semaphore, since posting one is among the few things that a signal handler may do. It is
 /// made as the library is loaded, before any caller can ask for a stop, and it is plain data, so
@@ -39,12 +39,12 @@ StopFlag::Call::~Call() {
   flag_.checked_[1] = nullptr;
 }
 
-StopFlag& check_stop() { return flag; }
+StopFlag& check_stop() { return the_flag; }
 
 void stop_check_of(const void* object) noexcept {
   const int saved = errno;
-  flag.request(object);
-  if (flag) sem_post(&stops_asked);
+  the_flag.request(object);
+  if (the_flag) sem_post(&stops_asked);
   errno = saved;
 }
 

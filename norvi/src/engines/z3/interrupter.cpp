@@ -28,9 +28,13 @@ std::mutex& lock() {
 /// Under the lock.
 Search running;
 
+/// The flag is read again under the lock: the stopped call may have ended since it was last read,
+/// and a search of the next call, which no stop has reached, be the one registered now. A call
+/// is numbered before it registers any search, so under the lock the flag speaks of the call
+/// whose search this is.
 void interrupt_running() {
   const std::lock_guard held(lock());
-  if (running.solver) Z3_solver_interrupt(running.context, running.solver);
+  if (running.solver && check_stop()) Z3_solver_interrupt(running.context, running.solver);
 }
 
 [[noreturn]] void pass_stops_on() {

@@ -10,8 +10,10 @@ namespace norvi {
 
 /// Methods take turns, with a budget that grows at each round, until one of them answers.
 struct Portfolio {
-  /// In the order of their first turns. One with tactics reads every assertion afresh, so it goes
-  /// after an incremental one that answers nearly every check within its first turn.
+  /// In the order of their first turns. One with tactics reads every assertion afresh at each
+  /// check, so it goes after an incremental one that answers nearly every check within its first
+  /// turn, unless it answers checks that the incremental one takes long over and cannot be stopped
+  /// in.
   std::vector<Method> methods;
   /// If unlimited, a method runs only when those before it have given up.
   unsigned first_budget = Z3Solver::kUnlimited;
