@@ -707,8 +707,11 @@ int32_t norvi_assert_blocking_clause(context_t* ctx);
  * It may be called at any time, from any thread or from a signal handler, on any pointer, live,
  * freed or null: it takes no lock, allocates and frees nothing, and reads nothing but a few atomic
  * words, never the context itself. A search in Z3 is interrupted from a thread of the library's
- * own, which blocks all signals, within a millisecond; Z3 heeds it at its next step, but not
- * between the pivots of one simplex run, which on a large linear problem can take seconds. */
+ * own, which blocks all signals, within a millisecond, and Z3 heeds it at its next step. Over
+ * linear reals one such step, a run of the simplex, can take seconds, so there Z3 searches on
+ * another thread of the library's own: the check returns within a millisecond of the stop, and
+ * leaves the search to end alone, interrupted. The process waits for such searches as it exits.
+ * Over integers or polynomials a stop still waits for the step that Z3 is in. */
 void norvi_stop_search(context_t* ctx);
 
 param_t* norvi_new_param_record(void);

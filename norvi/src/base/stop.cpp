@@ -48,6 +48,12 @@ void stop_check_of(const void* object) noexcept {
   errno = saved;
 }
 
+void wake_await_stop() noexcept {
+  const int saved = errno;
+  sem_post(&stops_asked);
+  errno = saved;
+}
+
 void await_stop() {
   while (sem_wait(&stops_asked) != 0) {
   }

@@ -60,7 +60,9 @@ class StopFlag {
 StopFlag& check_stop();
 /// Asks `check_stop()` to end the check of the object, and wakes `await_stop`. Async-signal-safe.
 void stop_check_of(const void* object) noexcept;
-/// Returns after a stop may have been asked for, at least once for every time one was.
+/// Returns after a stop may have been asked for, at least once for every time one was, or woken.
 void await_stop();
+/// Wakes `await_stop` once, as a stop would. Async-signal-safe.
+void wake_await_stop() noexcept;
 
 }  // namespace norvi

@@ -3,15 +3,19 @@
 
 #include <memory>
 
+#include "engines/z3/imports.hpp"
 #include "engines/z3/private_context.hpp"
 
 namespace norvi {
 
 class FoundModel {
  public:
-  /// Of a solver in the private context, or in the process's context if there is none.
-  FoundModel(std::shared_ptr<const PrivateContext> context, Z3_model model)
-      : context_(std::move(context)), model_(context_of(context_.get()), model) {}
+  /// Of a solver in the private context, which translates through the solver's imports, or in the
+  /// process's context if there is none.
+  FoundModel(std::shared_ptr<const PrivateContext> context, Imports& imports, Z3_model model)
+      : context_(std::move(context)),
+        imports_(imports),
+        model_(context_of(context_.get()), model) {}
   FoundModel(FoundModel&&) = default;
   /// The model goes before the context it lives in.
   ~FoundModel() { model_ = {}; }
@@ -23,8 +27,10 @@ class FoundModel {
 
  private:
   Z3_context context() const { return context_of(context_.get()); }
+  Z3_ast imported(Z3_ast ours) const { return context_ ? imports_(*context_, ours) : ours; }
 
   std::shared_ptr<const PrivateContext> context_;
+  Imports& imports_;
   Z3ContextRef<Z3_model, Z3_model_inc_ref, Z3_model_dec_ref> model_;
 };
 

@@ -21,6 +21,18 @@ class InterruptibleSearch {
   InterruptibleSearch(const InterruptibleSearch&) = delete;
   InterruptibleSearch& operator=(const InterruptibleSearch&) = delete;
   ~InterruptibleSearch();
+
+  /// For a search that its check no longer waits for, and whose call may end before it does: from
+  /// now until it ends, it is interrupted whether a stop stands or not.
+  void give_up();
+
+ private:
+  friend struct Interrupter;
+
+  Z3_context context_;
+  Z3_solver solver_;
+  /// Under the lock.
+  bool given_up_ = false;
 };
 
 }  // namespace norvi

@@ -48,14 +48,16 @@ Method shuffled_nlsat(unsigned seed) {
 }  // namespace
 
 Portfolio portfolio_for(Features features) {
-  // On a dense conjunction the simplex can run for seconds and cannot be stopped, while nlsat,
-  // which heeds a stop at every step, decides it in milliseconds. Over linear polynomials every
-  // resultant is linear again, with a constant leading coefficient, so the subresultants that
-  // nlsat skips where one vanishes are constants; a rival order still audits its refutations.
+  // On a dense conjunction the simplex can run for seconds, while nlsat decides it in
+  // milliseconds. Over linear polynomials every resultant is linear again, with a constant leading
+  // coefficient, so the subresultants that nlsat skips where one vanishes are constants; a rival
+  // order still audits its refutations. A run of the simplex heeds no stop, so every search is
+  // private, and a stop leaves it behind.
   if (!(features & (kNonLinear | kIntegers)))
     return {.methods = {on_conjunctions(nlsat()), unbounded(core()), unbounded(older_core()),
                         on_conjunctions(shuffled_nlsat(1)), unbounded(eliminating(core()))},
-            .first_budget = 300'000};
+            .first_budget = 300'000,
+            .is_private = true};
   // Solving the equations before the newer arithmetic answers random unrolled systems of 6 to 20
   // steps sooner than before the older one. It comes after both incremental cores, which answer
   // nearly every check within their first turns: before the newer one, it would take over from it

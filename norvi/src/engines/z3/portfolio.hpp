@@ -17,6 +17,8 @@ struct Portfolio {
   std::vector<Method> methods;
   /// If unlimited, a method runs only when those before it have given up.
   unsigned first_budget = Z3Solver::kUnlimited;
+  /// Every method searches in a private context, which lets a stop end the check at once.
+  bool is_private = false;
 };
 
 /// Whether every number may be lowered as a real.

@@ -36,7 +36,7 @@ class PrivateContext {
   Z3ContextAst imported(Z3_ast ours) const {
     return {context_, Z3_translate(z3(), ours, context_)};
   }
-  Z3Ast exported(Z3_ast theirs) const { return Z3_translate(context_, theirs, z3()); }
+  Z3Ast exported(Z3_ast theirs) const;
 
  private:
   PrivateContext() : context_(new_z3_context()) { ++open_; }

@@ -81,9 +81,9 @@ Z3Solver::Verdict Z3Solver::check(const Z3Asts& assumptions, unsigned budget) {
   assumed_ = assumptions;
   taken_.clear();
   for (const Z3Ast& assumption : assumptions)
-    taken_.push_back(imported(context_.get(), assumption));
+    taken_.push_back(context_ ? imports_(*context_, assumption) : Z3_ast(assumption));
   const unsigned before = budget == kUnlimited ? 0 : steps_so_far();
-  const std::optional<Z3_lbool> answer = search({taken_.begin(), taken_.end()});
+  const std::optional<Z3_lbool> answer = search();
   if (!answer) return Verdict::Stopped;
   work_ = budget == kUnlimited ? 0 : steps_so_far() - before;
   const Verdict verdict = *answer == Z3_L_UNDEF  ? undecided()
@@ -94,10 +94,32 @@ Z3Solver::Verdict Z3Solver::check(const Z3Asts& assumptions, unsigned budget) {
 
 /// Nothing if the check was stopped before Z3 began. A stop that comes once the search can be
 /// interrupted, and before the stop flag is read here, is heeded here; a later one reaches Z3.
-std::optional<Z3_lbool> Z3Solver::search(const std::vector<Z3_ast>& assumptions) {
+std::optional<Z3_lbool> Z3Solver::search() {
+  if (context_) return search_privately();
   const InterruptibleSearch interruptible(context(), solver_);
   if (*stop_) return std::nullopt;
-  return Z3_solver_check_assumptions(context(), solver_, assumptions.size(), assumptions.data());
+  return Z3_solver_check_assumptions(context(), solver_, taken_.size(), taken_.data());
+}
+
+/// A search given up on takes everything of the private context with it, and the solver starts
+/// afresh at its next check, as it would after any stop that reached Z3.
+std::optional<Z3_lbool> Z3Solver::search_privately() {
+  PrivateSearch search{std::move(context_), std::move(solver_), std::move(imports_.held()), taken_};
+  std::optional<Z3_lbool> answer;
+  try {
+    answer = search_apart(search, *stop_);
+  } catch (...) {
+    discard();
+    throw;
+  }
+  if (!search.solver) {
+    discard();
+    return std::nullopt;
+  }
+  context_ = std::move(search.context);
+  solver_ = std::move(search.solver);
+  imports_.held() = std::move(search.held);
+  return answer;
 }
 
 /// Z3 4.8.12 cannot go on from a stop, and running out of budget is one. Stopped while still
@@ -117,8 +139,7 @@ Z3Asts Z3Solver::core() const {
   Z3Asts result;
   for (unsigned i = 0; i < Z3_ast_vector_size(context(), core); ++i) {
     const Z3_ast used = Z3_ast_vector_get(context(), core, i);
-    const auto taken =
-        std::ranges::find(taken_, used, [](const Z3ContextAst& a) -> Z3_ast { return a; });
+    const auto taken = std::ranges::find(taken_, used);
     if (taken == taken_.end()) throw Failure{.code = INTERNAL_EXCEPTION};
     result.push_back(assumed_[taken - taken_.begin()]);
   }
@@ -138,6 +159,7 @@ unsigned Z3Solver::steps_so_far() const {
 /// Every object of a private context goes before the context.
 void Z3Solver::discard() {
   taken_.clear();
+  imports_.clear();
   solver_ = {};
   context_.reset();
   asserted_ = 0;

@@ -9,7 +9,9 @@
 #include "engines/engine.hpp"
 #include "engines/z3/expressions.hpp"
 #include "engines/z3/found_model.hpp"
+#include "engines/z3/imports.hpp"
 #include "engines/z3/private_context.hpp"
+#include "engines/z3/search_apart.hpp"
 
 namespace norvi {
 
@@ -76,19 +78,18 @@ class Z3Solver {
   /// From its next start on, whether it works in a private context, if one can be made.
   void use_private_context(bool is_private) { wants_private_ = is_private; }
 
-  FoundModel model() const { return {context_, Z3_solver_get_model(context(), solver_)}; }
+  FoundModel model() { return {context_, imports_, Z3_solver_get_model(context(), solver_)}; }
   /// The assumptions of the last check that its refutation rests on.
   Z3Asts core() const;
 
  private:
-  using SolverRef = Z3ContextRef<Z3_solver, Z3_solver_inc_ref, Z3_solver_dec_ref>;
-
   Z3_context context() const { return context_of(context_.get()); }
   Z3_symbol symbol(const char* name) const { return Z3_mk_string_symbol(context(), name); }
   void start();
   void set_budget(unsigned budget);
   bool catch_up();
-  std::optional<Z3_lbool> search(const std::vector<Z3_ast>& assumptions);
+  std::optional<Z3_lbool> search();
+  std::optional<Z3_lbool> search_privately();
   Verdict undecided();
   unsigned steps_so_far() const;
 
@@ -98,9 +99,11 @@ class Z3Solver {
   bool wants_private_ = false;
   std::shared_ptr<const PrivateContext> context_;
   SolverRef solver_;
+  /// What of ours a private context has met.
+  Imports imports_;
   /// Those of the last check, as given and as the solver took them.
   Z3Asts assumed_;
-  std::vector<Z3ContextAst> taken_;
+  std::vector<Z3_ast> taken_;
   size_t asserted_ = 0;
   std::vector<size_t> scopes_;
   unsigned budget_ = kUnlimited;

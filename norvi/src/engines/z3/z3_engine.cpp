@@ -62,6 +62,7 @@ class Z3Engine final : public Engine {
         conjuncts_(is_plain_linear(features) ? std::move(conjuncts) : TermSet()) {
     Portfolio portfolio = portfolio_for(features);
     base_budget_ = first_budget_ = portfolio.first_budget;
+    is_private_ = portfolio.is_private;
     for (Method& method : portfolio.methods) solvers_.emplace_back(std::move(method), stack_, stop);
     for (Term held : lowering_.form().unsolved()) stack_.formulas.push_back(lowering_(held));
   }
@@ -154,9 +155,12 @@ class Z3Engine final : public Engine {
   /// search.
   bool is_large() { return may_read_afresh() && has_many_unknowns(); }
 
-  /// Whether the incremental core searches in a private context. Tactics that solve the equations
-  /// first leave no chain to search, and only Booleans and numbers come back from one.
-  bool wants_private_context() { return is_plain_linear(features_) && has_many_unknowns(); }
+  /// Whether the solver searches in a private context. Tactics that solve the equations first leave
+  /// no chain to search, and only Booleans and numbers come back from one.
+  bool wants_private_context(const Z3Solver& solver) {
+    return is_private_ ||
+           (solver.is_incremental() && is_plain_linear(features_) && has_many_unknowns());
+  }
 
   /// At the first check, with nothing assumed, the whole problem is known.
   bool simplifies_first(std::span<const Assumption> assumptions) {
@@ -257,7 +261,7 @@ class Z3Engine final : public Engine {
 
   Verdict attempt(Z3Solver& solver, std::span<const Assumption> assumptions, unsigned budget) {
     Verdict verdict = Verdict::GaveUp;
-    solver.use_private_context(solver.is_incremental() && wants_private_context());
+    solver.use_private_context(wants_private_context(solver));
     try {
       verdict = search(solver, budget);
       if (verdict == Verdict::Sat &&
@@ -316,6 +320,7 @@ class Z3Engine final : public Engine {
   const Z3Solver* answered_ = nullptr;
   unsigned base_budget_;
   unsigned first_budget_;
+  bool is_private_;
 
   Z3Asts assumed_;
   /// For each of those, the assumption that it comes from.
