@@ -1,10 +1,12 @@
 // A stop must reach the search itself, not only the end of the check: these checks would run for
 // hours unless they were stopped, so a stop that fails to reach the search fails the test by its
-// time limit. Nothing is asserted on time. Each is a pigeonhole problem, which no resolution proof
-// refutes quickly, in one theory or another.
+// time limit. Nothing is asserted on time. Most are pigeonhole problems, which no resolution proof
+// refutes quickly, in one theory or another; one is a single run of the simplex that lasts hours.
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -54,12 +56,14 @@ std::atomic<context_t*> target = nullptr;
 
 void stop_target(int) { norvi_stop_search(target); }
 
-/// Stops the target from a signal handler, again and again, for as long as it lives.
+/// Stops the target from a signal handler, again and again, for as long as it lives, from a while
+/// after it is made.
 class SignalStopper {
  public:
-  explicit SignalStopper(context_t* ctx) : alarm_(stop_target) {
+  explicit SignalStopper(context_t* ctx, std::chrono::milliseconds first = 20ms)
+      : alarm_(stop_target) {
     target = ctx;
-    alarm_.set(20ms, 20ms);
+    alarm_.set(first, 20ms);
   }
   ~SignalStopper() {
     alarm_.disarm();
@@ -72,11 +76,13 @@ class SignalStopper {
   Alarm alarm_;
 };
 
-/// Stops the target from another thread, again and again, for as long as it lives.
+/// Stops the target from another thread, again and again, for as long as it lives, from a while
+/// after it is made.
 class ThreadStopper {
  public:
-  explicit ThreadStopper(context_t* ctx)
-      : thread_([ctx](std::stop_token done) {
+  explicit ThreadStopper(context_t* ctx, std::chrono::milliseconds first = 20ms)
+      : thread_([ctx, first](std::stop_token done) {
+          std::this_thread::sleep_for(first);
           for (; !done.stop_requested(); std::this_thread::sleep_for(20ms)) norvi_stop_search(ctx);
         }) {}
 
@@ -85,8 +91,9 @@ class ThreadStopper {
 };
 
 template <class Stopper>
-smt_status_t stopped(context_t* through, const std::function<smt_status_t()>& check) {
-  const Stopper stopper(through);
+smt_status_t stopped(context_t* through, const std::function<smt_status_t()>& check,
+                     std::chrono::milliseconds first = 20ms) {
+  const Stopper stopper(through, first);
   return check();
 }
 
@@ -129,11 +136,69 @@ void stop_interpolation_through_each_side() {
   }
 }
 
+/// n unknowns over the reals and 2n rows over all of them, half of them equalities, with random
+/// coefficients of 18 digits; a point of small integers meets every row, and the origin, where
+/// the simplex starts, none. At 80 unknowns Z3 4.8.12 spends hours in one run of its simplex,
+/// in which it reads no interrupt.
+Terms dense_rows(int n, uint64_t seed) {
+  std::mt19937_64 random(seed);
+  Terms unknowns;
+  for (int j = 0; j < n; ++j) unknowns.push_back(real());
+  std::vector<int64_t> point(n);
+  for (int64_t& value : point) value = static_cast<int64_t>(random() % 2001) - 1000;
+  constexpr uint64_t kLeast = 100'000'000'000'000'000;
+  Terms rows;
+  mpz_t at_point;
+  mpz_init(at_point);
+  for (int i = 0; i < 2 * n; ++i) {
+    std::vector<int64_t> coefficients(n);
+    mpz_set_ui(at_point, 0);
+    for (int j = 0; j < n; ++j) {
+      const auto magnitude = static_cast<int64_t>(kLeast + random() % (9 * kLeast));
+      coefficients[j] = random() % 2 ? magnitude : -magnitude;
+      mpz_t term;
+      mpz_init_set_si(term, coefficients[j]);
+      mpz_mul_si(term, term, point[j]);
+      mpz_add(at_point, at_point, term);
+      mpz_clear(term);
+    }
+    const bool is_equality = random() % 2;
+    if (!is_equality) mpz_add_ui(at_point, at_point, random() % 1000);
+    const term_t sum = norvi_poly_int64(n, coefficients.data(), unknowns.data());
+    const term_t bound = norvi_mpz(at_point);
+    rows.push_back(is_equality ? norvi_arith_eq_atom(sum, bound)
+                               : norvi_arith_leq_atom(sum, bound));
+  }
+  mpz_clear(at_point);
+  return rows;
+}
+
+/// Under an assumption the check goes straight to Z3's incremental search, which begins within
+/// some tens of milliseconds; the stops come only after a second, lest they end the check before
+/// the search begins. The check runs in a child process, which quits as soon as the check returns:
+/// the search that the stop leaves behind would keep an exiting process waiting for hours.
+template <class Stopper>
+void stop_one_long_run_of_the_simplex() {
+  const auto check_then_quit = [] {
+    context_t* ctx = dpllt(dense_rows(80, 1));
+    const smt_status_t status = stopped<Stopper>(
+        ctx, [&] { return check_assuming(ctx, {boolean()}); }, 1s);
+    std::_Exit(status == STATUS_INTERRUPTED ? EXIT_SUCCESS : EXIT_FAILURE);
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(check_then_quit(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
 using EndlessSearches = LibraryTest;
 
 TEST_F(EndlessSearches, EndAtAStopFromASignalHandler) { stop_every_problem<SignalStopper>(); }
 
 TEST_F(EndlessSearches, EndAtAStopFromAnotherThread) { stop_every_problem<ThreadStopper>(); }
+
+TEST_F(EndlessSearches, OverLinearRealsEndAtAStopInTheMiddleOfTheSimplex) {
+  stop_one_long_run_of_the_simplex<SignalStopper>();
+  stop_one_long_run_of_the_simplex<ThreadStopper>();
+}
 
 TEST_F(EndlessSearches, WithInterpolationEndAtAStopThroughEitherContext) {
   stop_interpolation_through_each_side<SignalStopper>();
