@@ -88,6 +88,12 @@ IsolatedRoot Real::to_root() const {
   return root;
 }
 
+uint32_t Real::degree() const {
+  if (is_rational()) return 1;
+  const Z3AstVector coefficients = Z3_algebraic_get_poly(z3(), to_z3());
+  return Z3_ast_vector_size(z3(), coefficients) - 1;
+}
+
 Z3Ast Real::to_z3() const {
   return is_rational() ? z3_numeral(rational(), real_sort()) : std::get<Z3Ast>(value_);
 }

@@ -35,6 +35,8 @@ class Real {
   double to_double() const;
   /// Of an irrational number.
   IsolatedRoot to_root() const;
+  /// Of its minimal polynomial: 1 for a rational number.
+  uint32_t degree() const;
   /// A numeral of sort Real.
   Z3Ast to_z3() const;
 

@@ -101,5 +101,24 @@ TEST_F(Covering, AnAuditedEngineTellsConjugateRootsApart) {
   }
 }
 
+// Over a sample whose coordinates are roots of degree six, each step costs hundreds of milliseconds
+// in Z3's algebraic numbers; a search with a budget must count that, and give up at once.
+TEST_F(Covering, ChargesWorkOverAnAlgebraicSampleByTheDegreeOfItsField) {
+  const auto [x, y, z] = unknowns;
+  const Term sextics[] = {mk_sum(Terms{mk_power(x, 6), mk_mul(mk_number(-31), mk_power(x, 5)),
+                                       mk_mul(mk_number(7), x), mk_number(-12345)}),
+                          mk_sum(Terms{mk_power(y, 6), mk_mul(mk_number(3), mk_power(y, 4)),
+                                       mk_mul(mk_number(-97), y), mk_number(-54321)})};
+  const Term cubic =
+      mk_sum(Terms{mk_product(Terms{x, y, z, z}), mk_mul(mk_add(x, y), z), mk_number(11)});
+  const Term formula = mk_and(
+      Terms{mk_eq(sextics[0], mk_number(0)), mk_eq(sextics[1], mk_number(0)), mk_gt0(cubic)});
+  Model budgeted;
+  EXPECT_EQ(covering::search(Terms{formula}, budgeted, {10'000, never}), STATUS_UNKNOWN);
+  Model unlimited;
+  ASSERT_EQ(covering::search(Terms{formula}, unlimited, {.stop = never}), STATUS_SAT);
+  EXPECT_TRUE(Evaluator(unlimited).holds(formula));
+}
+
 }  // namespace
 }  // namespace norvi

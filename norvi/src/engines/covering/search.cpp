@@ -85,7 +85,7 @@ class Search {
 
   std::optional<Reason> conflict(size_t depth, const Sample& sample) {
     for (size_t atom : decided_at_[depth]) {
-      spend(polynomials_[atom].size());
+      spend(polynomials_[atom].size() * over_field(sample.field_degree(polynomials_[atom])));
       const int sign = sample.sign(polynomials_[atom]);
       const bool is_equation = skeleton_.atoms()[atom].kind() == NORVI_EQ_TERM;
       truths_.emplace_back(atom, is_equation ? sign == 0 : sign >= 0);
@@ -106,8 +106,10 @@ class Search {
       values_[x] = std::move(*value);
       const std::optional<Reason> reason = refute(depth + 1);
       if (!reason) return std::nullopt;
-      for (const auto& [p, need] : *reason) spend(cost_of_projecting(p));
-      failing.exclude(*reason, sample.moved(x, values_[x]));
+      const Sample moved = sample.moved(x, values_[x]);
+      for (const auto& [p, need] : *reason)
+        spend(cost_of_projecting(p) + cost_of_isolating(p, x, moved));
+      failing.exclude(*reason, moved);
     }
     return depth == 0 ? Reason() : failing.reason(sample);
   }
@@ -117,9 +119,21 @@ class Search {
     return p.size() * p.total_degree() * p.total_degree();
   }
 
+  /// Over an algebraic sample, on top of the rest. Most samples are rational.
+  static uint64_t cost_of_isolating(const Polynomial& p, Variable x, const Sample& sample) {
+    if (p.degree(x) < 1) return 0;
+    return p.size() * (p.degree(x) + 1) * (over_field(sample.field_degree(p, x)) - 1);
+  }
+
+  /// Computing over the field that an algebraic sample spans costs ever more with its degree:
+  /// isolating the roots of polynomials of degree one in a variable took up to 2 ms over fields
+  /// of degree 16 and 18, and 300 ms over one of degree 36.
+  static uint64_t over_field(uint64_t degree) { return degree * degree * degree; }
+
+  /// An unlimited search is never charged.
   void spend(uint64_t work) {
-    if (work > limits_.work || limits_.stop) throw LimitMet();
-    limits_.work -= work;
+    if (limits_.stop || (limits_.work != UINT64_MAX && work > limits_.work)) throw LimitMet();
+    if (limits_.work != UINT64_MAX) limits_.work -= work;
   }
 
   Model& model_;

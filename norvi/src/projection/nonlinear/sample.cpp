@@ -77,6 +77,15 @@ int Sample::sign(const Polynomial& p) const {
   return signs_[p] = rest.is_constant() ? sgn(value_of(rest)) : irrational_sign(rest, *this);
 }
 
+/// Beyond a thousand, the degree only tells that nothing is to be computed over the field.
+uint64_t Sample::field_degree(const Polynomial& p, std::optional<Variable> x) const {
+  constexpr uint64_t kHighest = 1'000;
+  uint64_t degree = 1;
+  for (Variable y : p.variables())
+    if (y != x) degree = std::min(kHighest, degree * values_[y].degree());
+  return degree;
+}
+
 std::vector<Real> Sample::roots(const Polynomial& p, Variable x) const {
   if (p.degree(x) < 1) return {};
   const Polynomial rest = without_rationals(p, x);

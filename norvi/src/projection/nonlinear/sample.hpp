@@ -19,6 +19,9 @@ class Sample {
   Sample moved(Variable x, Real value) const;
 
   int sign(const Polynomial& p) const;
+  /// The degree of the field that the values of p's variables other than x span, at most: the
+  /// product of the degrees of those that are irrational.
+  uint64_t field_degree(const Polynomial& p, std::optional<Variable> x = std::nullopt) const;
   /// The distinct real roots in x, in increasing order, with the other variables at the sample.
   /// The leading coefficient must not vanish there.
   std::vector<Real> roots(const Polynomial& p, Variable x) const;
