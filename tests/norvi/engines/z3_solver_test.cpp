@@ -71,7 +71,7 @@ TEST_P(StoppedSolver, NeverAnswersOtherwiseThanANewOneThroughPushesAndPops) {
     Lowering lowering(integers);
     FormulaStack stack;
     Z3Solver stopped(method, stack, kNeverStopped);
-    stopped.use_private_context(round % 2);
+    stopped.use_private_context(round % 2, round % 4 == 1);
     for (int step = 0; step < 16; ++step) {
       const int action = pick(0, 5);
       if (action == 0) {
@@ -131,7 +131,7 @@ TEST(PrivateContext, SolvesAChainInTheStepsOfANewContextAfterAnotherChainWasSear
   ASSERT_EQ(Z3Solver(method, first, kNeverStopped).check({}, Z3Solver::kUnlimited), Verdict::Sat);
   const FormulaStack second = counter(lowering, kSteps);
   Z3Solver isolated(method, second, kNeverStopped);
-  isolated.use_private_context(true);
+  isolated.use_private_context(true, false);
   // A new context takes a tenth of this; the one that searched the first chain, more than eighty
   // times as much.
   EXPECT_EQ(isolated.check({}, 1'000'000), Verdict::Sat);

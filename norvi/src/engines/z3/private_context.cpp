@@ -1,7 +1,45 @@
 #include "engines/z3/private_context.hpp"
 
+#include <mutex>
+#include <vector>
+
 namespace norvi {
 namespace {
+
+/// Making a context costs milliseconds, more than many a problem takes, and a script that checks
+/// again and again makes an engine at each check. Never destroyed: a thread of the library's own
+/// may free a context as the process ends.
+class Spares {
+ public:
+  static Spares& all() {
+    static auto* const spares = new Spares;
+    return *spares;
+  }
+
+  Z3_context take() {
+    const std::lock_guard held(mutex_);
+    if (contexts_.empty()) return new_z3_context();
+    const Z3_context context = contexts_.back();
+    contexts_.pop_back();
+    return context;
+  }
+
+  void give(Z3_context context) {
+    constexpr size_t kMostKept = 2;
+    {
+      const std::lock_guard held(mutex_);
+      if (contexts_.size() < kMostKept) {
+        contexts_.push_back(context);
+        return;
+      }
+    }
+    Z3_del_context(context);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<Z3_context> contexts_;
+};
 
 /// In the process's context, if it is one of the numbers' or Booleans'.
 Z3_sort simple_sort(Z3_context context, Z3_sort sort) {
@@ -15,6 +53,16 @@ Z3_sort simple_sort(Z3_context context, Z3_sort sort) {
 }
 
 }  // namespace
+
+PrivateContext::PrivateContext() : context_(Spares::all().take()) { ++open_; }
+
+PrivateContext::~PrivateContext() {
+  if (passes_on_)
+    Spares::all().give(context_);
+  else
+    Z3_del_context(context_);
+  --open_;
+}
 
 /// Nearly every value that comes back is a rational number or a truth value, which are rebuilt at
 /// a fraction of what a translation costs. Truth values and irrational numbers are numerals

@@ -4,8 +4,10 @@
 // transition system, searches the next such chain many times slower: some tenfold at a thousand
 // steps and thirtyfold at five thousand, and over the integers it may give up instead. Neither
 // deleting its solvers nor keeping them alive changes that, and a new context is free of it. So
-// a large linear problem is solved in a private context, which comes and goes with its solver.
-// Formulas and assumptions are translated into it, and values out of it.
+// a large linear problem is solved in a private context, which comes and goes with its solver, and
+// so is every problem over linear reals, whose searches run apart (`search_apart.hpp`); a context
+// that served only small problems is kept for the next solver. Formulas and assumptions are
+// translated into it, and values out of it.
 #pragma once
 
 #include <atomic>
@@ -27,10 +29,11 @@ class PrivateContext {
 
   PrivateContext(const PrivateContext&) = delete;
   PrivateContext& operator=(const PrivateContext&) = delete;
-  ~PrivateContext() {
-    Z3_del_context(context_);
-    --open_;
-  }
+  ~PrivateContext();
+
+  /// Once every object of it is gone, it may serve another solver: only one that searched a
+  /// small problem, which leaves nothing that slows down the next.
+  void pass_on() const { passes_on_ = true; }
 
   Z3_context get() const { return context_; }
   Z3ContextAst imported(Z3_ast ours) const {
@@ -39,10 +42,11 @@ class PrivateContext {
   Z3Ast exported(Z3_ast theirs) const;
 
  private:
-  PrivateContext() : context_(new_z3_context()) { ++open_; }
+  PrivateContext();
 
   static inline std::atomic<int> open_ = 0;
   Z3_context context_;
+  mutable bool passes_on_ = false;
 };
 
 /// Its context, or the process's where there is no private one.

@@ -161,6 +161,7 @@ void Z3Solver::discard() {
   taken_.clear();
   imports_.clear();
   solver_ = {};
+  if (context_ && passes_on_) context_->pass_on();
   context_.reset();
   asserted_ = 0;
   scopes_.clear();

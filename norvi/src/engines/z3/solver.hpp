@@ -75,8 +75,12 @@ class Z3Solver {
   void retract();
   /// Starts afresh at the next check.
   void discard();
-  /// From its next start on, whether it works in a private context, if one can be made.
-  void use_private_context(bool is_private) { wants_private_ = is_private; }
+  /// From its next start on, whether it works in a private context, if one can be made; and from
+  /// now on, whether that context may serve another solver once this one is done with it.
+  void use_private_context(bool is_private, bool passes_on) {
+    wants_private_ = is_private;
+    passes_on_ = passes_on;
+  }
 
   FoundModel model() { return {context_, imports_, Z3_solver_get_model(context(), solver_)}; }
   /// The assumptions of the last check that its refutation rests on.
@@ -97,6 +101,7 @@ class Z3Solver {
   const FormulaStack* stack_;
   const StopFlag* stop_;
   bool wants_private_ = false;
+  bool passes_on_ = false;
   std::shared_ptr<const PrivateContext> context_;
   SolverRef solver_;
   /// What of ours a private context has met.

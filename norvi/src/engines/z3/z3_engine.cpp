@@ -261,7 +261,7 @@ class Z3Engine final : public Engine {
 
   Verdict attempt(Z3Solver& solver, std::span<const Assumption> assumptions, unsigned budget) {
     Verdict verdict = Verdict::GaveUp;
-    solver.use_private_context(wants_private_context(solver));
+    solver.use_private_context(wants_private_context(solver), !has_many_unknowns());
     try {
       verdict = search(solver, budget);
       if (verdict == Verdict::Sat &&
