@@ -17,11 +17,15 @@ class Spares {
   }
 
   Z3_context take() {
-    const std::lock_guard held(mutex_);
-    if (contexts_.empty()) return new_z3_context();
-    const Z3_context context = contexts_.back();
-    contexts_.pop_back();
-    return context;
+    {
+      const std::lock_guard held(mutex_);
+      if (!contexts_.empty()) {
+        const Z3_context context = contexts_.back();
+        contexts_.pop_back();
+        return context;
+      }
+    }
+    return new_z3_context();
   }
 
   void give(Z3_context context) {
