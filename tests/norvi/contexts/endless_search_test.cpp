@@ -140,9 +140,8 @@ void stop_interpolation_through_each_side() {
 /// coefficients of 18 digits; a point of small integers meets every row, and the origin, where
 /// the simplex starts, none. At 80 unknowns Z3 4.8.12 spends hours in one run of its simplex,
 /// in which it reads no interrupt.
-Terms dense_rows(int n, uint64_t seed) {
+Terms dense_rows(int n, uint64_t seed, Terms& unknowns) {
   std::mt19937_64 random(seed);
-  Terms unknowns;
   for (int j = 0; j < n; ++j) unknowns.push_back(real());
   std::vector<int64_t> point(n);
   for (int64_t& value : point) value = static_cast<int64_t>(random() % 2001) - 1000;
@@ -173,16 +172,19 @@ Terms dense_rows(int n, uint64_t seed) {
   return rows;
 }
 
-/// Under an assumption the check goes straight to Z3's incremental search, which begins within
-/// some tens of milliseconds; the stops come only after a second, lest they end the check before
-/// the search begins. The check runs in a child process, which quits as soon as the check returns:
-/// the search that the stop leaves behind would keep an exiting process waiting for hours.
+/// Under an assumption on one of its unknowns, which holds at the point, the check goes straight to
+/// Z3's incremental search, which begins within some tens of milliseconds; the stops come only
+/// after a second, lest they end the check before the search begins. The check runs in a child
+/// process, which quits as soon as the check returns: the search that the stop leaves behind would
+/// keep an exiting process waiting for hours.
 template <class Stopper>
 void stop_one_long_run_of_the_simplex() {
   const auto check_then_quit = [] {
-    context_t* ctx = dpllt(dense_rows(80, 1));
+    Terms unknowns;
+    context_t* ctx = dpllt(dense_rows(80, 1, unknowns));
+    const term_t bounded = norvi_arith_leq_atom(unknowns[0], number(1000));
     const smt_status_t status = stopped<Stopper>(
-        ctx, [&] { return check_assuming(ctx, {boolean()}); }, 1s);
+        ctx, [&] { return check_assuming(ctx, {bounded}); }, 1s);
     std::_Exit(status == STATUS_INTERRUPTED ? EXIT_SUCCESS : EXIT_FAILURE);
   };
   GTEST_FLAG_SET(death_test_style, "threadsafe");
