@@ -711,7 +711,8 @@ int32_t norvi_assert_blocking_clause(context_t* ctx);
  * linear reals one such step, a run of the simplex, can take seconds, so there Z3 searches on
  * another thread of the library's own: the check returns within a millisecond of the stop, and
  * leaves the search to end alone, interrupted. The process waits for such searches as it exits.
- * Over integers or polynomials a stop still waits for the step that Z3 is in. */
+ * Over integers or polynomials, or where eight searches already have Z3 contexts of their own, a
+ * stop still waits for the step that Z3 is in. */
 void norvi_stop_search(context_t* ctx);
 
 param_t* norvi_new_param_record(void);
