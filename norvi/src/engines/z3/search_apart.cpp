@@ -64,23 +64,23 @@ struct Job {
   std::exception_ptr failure;
 };
 
-/// A search given up on before it began is not begun.
+/// A search given up on before it began is not begun. Nothing may escape the thread: even a
+/// failure to register the search goes back to the check.
 void run(Job& job) {
   const Z3_context context = job.search.context->get();
-  bool begins = false;
-  {
-    const std::lock_guard held(job.mutex);
-    begins = !job.given_up;
-    if (begins) job.interruptible.emplace(context, job.search.solver);
-  }
-  if (begins) {
+  try {
+    bool begins = false;
+    {
+      const std::lock_guard held(job.mutex);
+      begins = !job.given_up;
+      if (begins) job.interruptible.emplace(context, job.search.solver);
+    }
     const std::vector<Z3_ast>& assumed = job.search.assumptions;
-    try {
+    if (begins)
       job.answer =
           Z3_solver_check_assumptions(context, job.search.solver, assumed.size(), assumed.data());
-    } catch (...) {
-      job.failure = std::current_exception();
-    }
+  } catch (...) {
+    job.failure = std::current_exception();
   }
   bool given_up = false;
   {
