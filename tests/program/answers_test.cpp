@@ -85,6 +85,26 @@ TEST_F(Answers, ACandidateThatEvadesItsRefutationIsRefutedByValues) {
             "unsat\n");
 }
 
+// x^3 - 3x + 1 changes sign between -2 and -1, 0 and 1, 1 and 2. Z3 refutes its three roots in
+// order, in any of the orders of its variables, and only our own search shows them.
+TEST_F(Answers, ThreeRootsOfACubicCanBeOrdered) {
+  std::string roots;
+  for (const char* x : {"a", "b", "c"})
+    roots += std::string("(= (+ (* ") + x + " " + x + " " + x + ") (* (- 3) " + x + ") 1) 0)";
+  const std::string declared =
+      "(declare-const a Real) (declare-const b Real) (declare-const c Real)";
+  EXPECT_EQ(answers("(set-logic QF_NRA)" + declared + "(assert (and " + roots +
+                    "(< a b) (< b c))) (check-sat)"),
+            "sat\n");
+  EXPECT_EQ(answers("(set-logic NRA) (assert (exists ((a Real) (b Real) (c Real)) (and " + roots +
+                    "(> a b) (> b c)))) (check-sat)"),
+            "sat\n");
+  EXPECT_EQ(answers("(set-logic QF_NRA)" + declared +
+                    "(declare-const p Bool) (new-context) (context 0 (assert (and " + roots +
+                    "(=> p (and (< a b) (< b c)))))) (context 0 (check-sat-assuming (p)))"),
+            "sat\n");
+}
+
 // Solving for x multiplies y to the power 2^29 + 1 by y to the power 2^29, past the library's
 // degree. With y = 2 both are zero at 4 bits, and a quotient by zero is never zero.
 TEST_F(Answers, AProductPastTheLibrarysDegreeLeavesTheVariableToValues) {

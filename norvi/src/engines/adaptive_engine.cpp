@@ -4,7 +4,6 @@
 #include <numeric>
 
 #include "engines/carried.hpp"
-#include "engines/covering/audited_engine.hpp"
 #include "engines/sat/sat_engine.hpp"
 #include "engines/z3/z3_engine.hpp"
 #include "terms/walk.hpp"
@@ -21,9 +20,7 @@ bool same_engine(Features a, Features b) {
 
 std::unique_ptr<Engine> make_engine(Features features, TermSet&& conjuncts, const StopFlag& stop) {
   if (is_propositional(features)) return make_sat_engine(std::move(conjuncts), stop);
-  std::unique_ptr<Engine> engine = make_z3_engine(features, std::move(conjuncts), stop);
-  const bool is_real_nonlinear = (features & kZ3Theories) == kNonLinear;
-  return is_real_nonlinear ? audited(std::move(engine), stop) : std::move(engine);
+  return make_z3_engine(features, std::move(conjuncts), stop);
 }
 
 bool is_irrational(const Value& value) { return value.tag() == QVAL_ALGEBRAIC; }

@@ -81,11 +81,16 @@ double Real::to_double() const {
 
 IsolatedRoot Real::to_root() const {
   auto [lower, upper] = enclose(to_z3(), 1);
-  IsolatedRoot root{{}, std::move(lower), std::move(upper)};
+  return {minimal_polynomial(), std::move(lower), std::move(upper)};
+}
+
+std::vector<Integer> Real::minimal_polynomial() const {
+  if (is_rational()) return {-rational().get_num(), rational().get_den()};
   const Z3AstVector coefficients = Z3_algebraic_get_poly(z3(), to_z3());
+  std::vector<Integer> result;
   for (unsigned i = 0; i < Z3_ast_vector_size(z3(), coefficients); ++i)
-    root.coefficients.push_back(rational_of(Z3_ast_vector_get(z3(), coefficients, i)).get_num());
-  return root;
+    result.push_back(rational_of(Z3_ast_vector_get(z3(), coefficients, i)).get_num());
+  return result;
 }
 
 uint32_t Real::degree() const {

@@ -37,6 +37,8 @@ class Real {
   IsolatedRoot to_root() const;
   /// Of its minimal polynomial: 1 for a rational number.
   uint32_t degree() const;
+  /// Its coefficients, the constant one first, as to_root gives them.
+  std::vector<Integer> minimal_polynomial() const;
   /// A numeral of sort Real.
   Z3Ast to_z3() const;
 

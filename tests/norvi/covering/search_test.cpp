@@ -6,7 +6,6 @@
 
 #include <random>
 
-#include "engines/covering/audited_engine.hpp"
 #include "engines/covering/polynomial_form.hpp"
 #include "engines/z3/z3_engine.hpp"
 #include "models/evaluator.hpp"
@@ -78,7 +77,7 @@ TEST_F(Covering, FindsTrueModelsAndRefutesNothingThatHasOne) {
 }
 
 // Every unknown is one of the two roots of a quadratic, so eight points are all there is to try.
-TEST_F(Covering, AnAuditedEngineTellsConjugateRootsApart) {
+TEST_F(Covering, AnEngineOverPolynomialsTellsConjugateRootsApart) {
   const Real roots[] = {Real::from_root({{-2, 0, 1}, -2, -1}), Real::from_root({{-2, 0, 1}, 1, 2})};
   for (int round = 0; round < 40; ++round) {
     Terms conjuncts;
@@ -94,7 +93,7 @@ TEST_F(Covering, AnAuditedEngineTellsConjugateRootsApart) {
       for (int i = 0; i < 3; ++i) model.set(unknowns[i], Value(roots[point >> i & 1]));
       has_model |= Evaluator(model).holds(formula);
     }
-    const auto engine = audited(make_z3_engine(kNonLinear, {}, never), never);
+    const auto engine = make_z3_engine(kNonLinear, {}, never);
     engine->add(formula);
     ASSERT_EQ(engine->check({}, Effort::Full), has_model ? STATUS_SAT : STATUS_UNSAT) << round;
     ASSERT_TRUE(!has_model || Evaluator(engine->model()).holds(formula)) << round;

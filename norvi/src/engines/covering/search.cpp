@@ -32,8 +32,11 @@ Terms with_constants(TermSpan formulas, const Model& model) {
 
 class Search {
  public:
-  Search(TermSpan formulas, Model& model, Limits limits)
-      : model_(model), limits_(limits), skeleton_(with_constants(formulas, model)) {
+  Search(TermSpan formulas, Model& model, Limits limits, nonlinear::AlgebraicMemo* memo)
+      : model_(model),
+        limits_(limits),
+        memo_(memo ? memo : &own_memo_),
+        skeleton_(with_constants(formulas, model)) {
     if (unknowns().size() > kMaxVariables) throw LimitMet();
     for (Term atom : skeleton_.atoms()) polynomials_.push_back(indeterminates_.polynomial(atom));
     for (Term t : unknowns()) values_.push_back(model.value(t).real());
@@ -59,7 +62,11 @@ class Search {
         costs[x] = {std::max(costs[x].first, p.degree(x)), costs[x].second + 1};
     for (Variable x = 0; x < costs.size(); ++x)
       if (!model_.defines(unknowns()[x])) order_.push_back(x);
-    std::ranges::stable_sort(order_, std::greater(), [&](Variable x) { return costs[x]; });
+    const auto cost = [&](Variable x) { return costs[x]; };
+    if (limits_.cheapest_first)
+      std::ranges::stable_sort(order_, std::less(), cost);
+    else
+      std::ranges::stable_sort(order_, std::greater(), cost);
   }
 
   void sort_atoms() {
@@ -75,7 +82,7 @@ class Search {
 
   /// Why the values of the first `depth` variables extend to no model; nothing if they now do.
   std::optional<Reason> refute(size_t depth) {
-    const Sample sample(values_);
+    const Sample sample(values_, memo_);
     const size_t earlier = truths_.size();
     std::optional<Reason> reason = conflict(depth, sample);
     if (!reason && depth < order_.size()) reason = cover(depth, sample);
@@ -138,6 +145,8 @@ class Search {
 
   Model& model_;
   Limits limits_;
+  nonlinear::AlgebraicMemo own_memo_;
+  nonlinear::AlgebraicMemo* memo_;
   Skeleton skeleton_;
   nonlinear::Indeterminates indeterminates_{skeleton_.atoms()};
   std::vector<Polynomial> polynomials_;
@@ -151,8 +160,9 @@ class Search {
 
 }  // namespace
 
-smt_status_t search(TermSpan formulas, Model& model, Limits limits) try {
-  return Search(formulas, model, limits).run();
+smt_status_t search(TermSpan formulas, Model& model, Limits limits,
+                    nonlinear::AlgebraicMemo* memo) try {
+  return Search(formulas, model, limits, memo).run();
 } catch (const LimitMet&) {
   return STATUS_UNKNOWN;
 }

@@ -11,6 +11,10 @@
 #include "base/stop.hpp"
 #include "models/model.hpp"
 
+namespace norvi::nonlinear {
+class AlgebraicMemo;
+}
+
 namespace norvi::covering {
 
 struct Limits {
@@ -18,10 +22,15 @@ struct Limits {
   uint64_t work = UINT64_MAX;
   /// Raised to end the search.
   const StopFlag& stop;
+  /// The variables that are dearest to project get their values first, unless this is set: each
+  /// order answers at once some problems that the other takes minutes over.
+  bool cheapest_first = false;
 };
 
 /// Decides formulas whose atoms are polynomial, with the unknowns that `model` defines held at
-/// their values. STATUS_SAT extends the model; STATUS_UNKNOWN means that a limit was met.
-smt_status_t search(TermSpan formulas, Model& model, Limits limits);
+/// their values. STATUS_SAT extends the model; STATUS_UNKNOWN means that a limit was met. The memo,
+/// if given, serves searches to come.
+smt_status_t search(TermSpan formulas, Model& model, Limits limits,
+                    nonlinear::AlgebraicMemo* memo = nullptr);
 
 }  // namespace norvi::covering

@@ -5,6 +5,10 @@ namespace {
 
 Method core() { return {}; }
 
+/// Over polynomials the newer arithmetic hands what its linearization leaves to nlsat, and takes
+/// nlsat's refutations, wrong ones too, as its own; without that it refutes only what it proves.
+Method nonlinear_core() { return {.switches = {{"arith.nl.nra", false}}}; }
+
 /// The core with its older arithmetic, which fails on other problems than the newer one does.
 Method older_core() { return {.numbers = {{"arith.solver", 2}}}; }
 
@@ -33,8 +37,8 @@ Method eliminating(Method method) {
   return method;
 }
 
-/// In Z3 4.8.12 this can learn a wrong lemma where a resultant vanishes. Another order of the
-/// variables meets other resultants, which helps where a refutation is too large to audit.
+/// In Z3 4.8.12 this can learn a wrong lemma where a resultant vanishes, so its refutations wait
+/// for our audit.
 Method nlsat() { return {.tactics = {"qfnra-nlsat"}, .is_doubted = true}; }
 
 /// The order of the variables decides between milliseconds and hours.
@@ -49,9 +53,8 @@ Method shuffled_nlsat(unsigned seed) {
 
 Portfolio portfolio_for(Features features) {
   // On a dense conjunction the simplex can run for seconds, while nlsat decides it in
-  // milliseconds. Over linear polynomials every resultant is linear again, with a constant leading
-  // coefficient, so the subresultants that nlsat skips where one vanishes are constants; a rival
-  // order still audits its refutations. A run of the simplex heeds no stop, so every search is
+  // milliseconds. Over linear polynomials every resultant is linear again, and so is every sample
+  // of our audit, which then costs little. A run of the simplex heeds no stop, so every search is
   // private, and a stop leaves it behind.
   if (!(features & (kNonLinear | kIntegers)))
     return {.methods = {on_conjunctions(nlsat()), unbounded(core()), unbounded(older_core()),
@@ -65,8 +68,8 @@ Portfolio portfolio_for(Features features) {
   if (!(features & kNonLinear))
     return {.methods = {integer_core(), core(), eliminating(core())}, .first_budget = 300'000};
   if (features & (kFunctions | kTuples | kSorts | kBitVectors))
-    return {{core(), older_core()}, 100'000};
-  if (features & kIntegers) return {{core(), older_core(), nlsat()}, 50'000};
+    return {{nonlinear_core(), older_core()}, 100'000};
+  if (features & kIntegers) return {{nonlinear_core(), older_core(), nlsat()}, 50'000};
   // Z3's own order of the variables is a far better bet than a random one.
   Method favourite = nlsat();
   favourite.share = 10;

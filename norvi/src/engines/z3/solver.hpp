@@ -32,8 +32,8 @@ struct Method {
   std::vector<const char*> tactics = {};
   std::vector<Setting> numbers = {};
   std::vector<Setting> switches = {};
-  /// Its refutations are put to the engine's other doubted methods for a short turn, and stand
-  /// only if none of them finds a model. Where it has no such rival, they stand unaudited.
+  /// Its refutations stand only once our own search confirms them, and never where it cannot read
+  /// the problem.
   bool is_doubted = false;
   /// It takes turns only at checks that assume nothing, of assertions that are conjunctions of
   /// atoms. Under assumptions the incremental core, which keeps what it learnt from one check to

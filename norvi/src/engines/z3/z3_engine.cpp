@@ -1,5 +1,6 @@
 // Z3's procedures take turns on a problem, with budgets that grow, until one of them answers; one
-// that is caught out counts as having given up.
+// that is caught out counts as having given up. A refutation by a procedure that we doubt waits for
+// our own audit, which gets more work at every round, while the others go on taking their turns.
 //
 // Z3 now and then offers a model that is none, so our own evaluator checks it against the
 // assertions and assumptions wherever the path is less trodden: with no assumptions, beyond linear
@@ -16,6 +17,7 @@
 
 #include "base/failure.hpp"
 #include "engines/carried.hpp"
+#include "engines/covering/covering_audit.hpp"
 #include "engines/z3/carried_form.hpp"
 #include "engines/z3/portfolio.hpp"
 #include "engines/z3/solved_lowering.hpp"
@@ -28,6 +30,13 @@ namespace {
 using Verdict = Z3Solver::Verdict;
 
 constexpr unsigned kGrowth = 3;
+/// The audit's first turn: some tens of milliseconds, and enough for all but the largest
+/// refutations.
+constexpr uint64_t kAuditWork = 10'000;
+/// While a refutation awaits the audit, the methods that we trust wait until it has had this much:
+/// on polynomials their turns can run for seconds past their budgets, where the audit would have
+/// answered in a fraction of one.
+constexpr uint64_t kPatientAudit = 100 * kAuditWork;
 constexpr size_t kManyUnknowns = 100;
 constexpr size_t kNone = std::numeric_limits<size_t>::max();
 
@@ -35,6 +44,15 @@ unsigned scaled(unsigned budget, unsigned factor) {
   return factor == Z3Solver::kUnlimited || budget > std::numeric_limits<unsigned>::max() / factor
              ? Z3Solver::kUnlimited
              : budget * factor;
+}
+
+uint64_t grown(uint64_t work) {
+  return work > std::numeric_limits<uint64_t>::max() / kGrowth ? work : work * kGrowth;
+}
+
+/// Our search by coverings reads polynomials over numbers, and nothing else.
+constexpr bool is_auditable(Features features) {
+  return !(features & (kFunctions | kTuples | kSorts | kBitVectors));
 }
 
 bool is_literal(Term conjunct) {
@@ -63,6 +81,8 @@ class Z3Engine final : public Engine {
     Portfolio portfolio = portfolio_for(features);
     base_budget_ = first_budget_ = portfolio.first_budget;
     is_private_ = portfolio.is_private;
+    if (std::ranges::any_of(portfolio.methods, &Method::is_doubted) && is_auditable(features))
+      audit_ = covering_audit(features & kIntegers, stop);
     for (Method& method : portfolio.methods) solvers_.emplace_back(std::move(method), stack_, stop);
     for (Term held : lowering_.form().unsolved()) stack_.formulas.push_back(lowering_(held));
   }
@@ -115,13 +135,16 @@ class Z3Engine final : public Engine {
 
   Model model() override { return model_; }
 
-  std::vector<Culprit> culprits() override { return culprits_of(*answered_); }
+  std::vector<Culprit> culprits() override { return culprits_; }
 
  private:
   struct Level {
     size_t assertions;
     size_t definitions;
   };
+
+  /// A refutation that awaits the audit: the assumptions that it used, in increasing order.
+  using Doubt = std::vector<size_t>;
 
   std::vector<Culprit> culprits_of(const Z3Solver& refuter) const {
     if (assumed_.empty()) return {};
@@ -217,16 +240,29 @@ class Z3Engine final : public Engine {
       if (conjunction || !solver->wants_conjunction()) candidates.push_back(solver);
     if (simplifies_first(assumptions))
       std::ranges::stable_partition(candidates, [](auto solver) { return solver->simplifies(); });
-    for (unsigned budget = first_budget_; !candidates.empty(); budget = scaled(budget, kGrowth)) {
+    doubts_.clear();
+    uint64_t audit_work = kAuditWork;
+    for (unsigned budget = first_budget_; !candidates.empty() || !doubts_.empty();
+         budget = scaled(budget, kGrowth), audit_work = grown(audit_work)) {
       for (auto solver : std::exchange(candidates, {})) {
         if (solver->simplifies() && !may_read_afresh()) continue;
-        Verdict verdict = attempt(*solver, assumptions, scaled(budget, solver->share()));
-        if (verdict == Verdict::Unsat && solver->is_doubted() && is_disproved(*solver, assumptions))
-          verdict = Verdict::GaveUp;
-        // Whatever it found, a stop ends the check, and one during the doubt leaves it unsettled.
+        if (!doubts_.empty() && !solver->is_doubted() && audit_work < kPatientAudit) {
+          candidates.push_back(solver);
+          continue;
+        }
+        const Verdict verdict = attempt(*solver, assumptions, scaled(budget, solver->share()));
+        // Whatever it found, a stop ends the check.
         if (stop_) return STATUS_INTERRUPTED;
+        // It would refute the same again, so it has had its say.
+        if (verdict == Verdict::Unsat && solver->is_doubted()) {
+          if (!doubt(culprits_of(*solver))) continue;
+          if (const std::optional<smt_status_t> settled = audit(assumptions, audit_work))
+            return *settled;
+          if (stop_) return STATUS_INTERRUPTED;
+          continue;
+        }
         if (verdict == Verdict::Sat || verdict == Verdict::Unsat) {
-          answered_ = &*solver;
+          if (verdict == Verdict::Unsat) culprits_ = culprits_of(*solver);
           if (solver->is_incremental()) solvers_.splice(solvers_.begin(), solvers_, solver);
           if (base_budget_ != Z3Solver::kUnlimited && effort == Effort::Full)
             first_budget_ = std::max(base_budget_, scaled(solver->work(), kGrowth));
@@ -237,26 +273,61 @@ class Z3Engine final : public Engine {
         if (verdict == Verdict::OutOfBudget) candidates.push_back(solver);
       }
       if (effort == Effort::Brief) break;
+      if (const std::optional<smt_status_t> settled = audit(assumptions, grown(audit_work)))
+        return *settled;
+      if (stop_) return STATUS_INTERRUPTED;
     }
     return STATUS_UNKNOWN;
   }
 
-  /// Whether another doubted solver finds a model of the very assumptions that the refutation used.
-  bool is_disproved(const Z3Solver& refuter, std::span<const Assumption> assumptions) {
-    constexpr unsigned kShortTurn = 20'000;
-    std::vector<Assumption> blamed;
-    for (const Culprit& culprit : culprits_of(refuter))
-      blamed.push_back(assumptions[culprit.assumption]);
-    Z3Asts all = std::exchange(assumed_, {});
-    for (const Assumption& assumption : blamed) assume(assumption);
-    const bool has_model = std::ranges::any_of(solvers_, [&](Z3Solver& rival) {
-      if (&rival == &refuter || !rival.is_doubted()) return false;
-      const Verdict verdict = attempt(rival, blamed, kShortTurn);
-      if (verdict != Verdict::Sat && verdict != Verdict::Unsat) rival.discard();
-      return verdict == Verdict::Sat;
-    });
-    assumed_ = std::move(all);
-    return has_model;
+  /// Whether the refutation is new to the audit. Without an audit, a doubted one never stands.
+  bool doubt(const std::vector<Culprit>& blamed) {
+    Doubt assumptions;
+    for (const Culprit& culprit : blamed) assumptions.push_back(culprit.assumption);
+    std::ranges::sort(assumptions);
+    if (!audit_ || std::ranges::find(doubts_, assumptions) != doubts_.end()) return false;
+    doubts_.push_back(std::move(assumptions));
+    return true;
+  }
+
+  /// Audits every open doubt with the given work: the answer of the check if one is settled. A
+  /// model of the assumptions that one refutation used tells nothing of the others, so all of them
+  /// are then in doubt.
+  std::optional<smt_status_t> audit(std::span<const Assumption> assumptions, uint64_t work) {
+    for (size_t i = 0; i < doubts_.size();) {
+      std::vector<Assumption> blamed;
+      for (size_t assumption : doubts_[i]) blamed.push_back(assumptions[assumption]);
+      switch (audit_->check(assertions_, blamed, work)) {
+        case Audit::Finding::Confirmed:
+          culprits_.clear();
+          for (size_t assumption : doubts_[i]) culprits_.push_back({assumption, {}});
+          return STATUS_UNSAT;
+        case Audit::Finding::Disproved: {
+          const bool of_all = doubts_[i].size() == assumptions.size();
+          if (of_all && take_audited_model()) return STATUS_SAT;
+          doubts_.erase(doubts_.begin() + i);
+          if (!of_all) doubt_everything(assumptions.size());
+          break;
+        }
+        case Audit::Finding::Unsettled: ++i; break;
+        case Audit::Finding::Unable: doubts_.erase(doubts_.begin() + i); break;
+      }
+      if (stop_) return std::nullopt;
+    }
+    return std::nullopt;
+  }
+
+  void doubt_everything(size_t assumptions) {
+    std::vector<Culprit> all;
+    for (size_t i = 0; i < assumptions; ++i) all.push_back({i, {}});
+    doubt(all);
+  }
+
+  bool take_audited_model() try {
+    model_ = audit_->model();
+    return true;
+  } catch (const Failure&) {
+    return false;
   }
 
   Verdict attempt(Z3Solver& solver, std::span<const Assumption> assumptions, unsigned budget) {
@@ -316,8 +387,10 @@ class Z3Engine final : public Engine {
   FormulaStack stack_;
   size_t definitions_taken_ = 0;
   std::list<Z3Solver> solvers_;
-  /// The one that gave the last answer.
-  const Z3Solver* answered_ = nullptr;
+  /// Present where a method is doubted and our own search can read the problem.
+  std::unique_ptr<Audit> audit_;
+  std::vector<Doubt> doubts_;
+  std::vector<Culprit> culprits_;
   unsigned base_budget_;
   unsigned first_budget_;
   bool is_private_;

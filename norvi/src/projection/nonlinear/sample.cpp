@@ -54,7 +54,7 @@ int irrational_sign(const Polynomial& p, const Sample& sample) {
 }  // namespace
 
 Sample Sample::moved(Variable x, Real value) const {
-  Sample result(values_);
+  Sample result(values_, memo_);
   result.values_[x] = std::move(value);
   return result;
 }
@@ -71,18 +71,36 @@ Polynomial Sample::without_rationals(const Polynomial& p, std::optional<Variable
   return Polynomial(p.ring(), monomials);
 }
 
+AlgebraicMemo::Key Sample::key(const Polynomial& rest, std::optional<Variable> x) const {
+  std::vector<std::pair<Integer, std::vector<ulong>>> monomials;
+  for (auto& [coefficient, exponents] : rest.monomials())
+    monomials.emplace_back(std::move(coefficient), std::move(exponents));
+  std::vector<Real> values;
+  for (Variable y : rest.variables())
+    if (y != x) values.push_back(values_[y]);
+  return {std::move(monomials), x, std::move(values)};
+}
+
 int Sample::sign(const Polynomial& p) const {
   if (const auto known = signs_.find(p); known != signs_.end()) return known->second;
   const Polynomial rest = without_rationals(p, std::nullopt);
-  return signs_[p] = rest.is_constant() ? sgn(value_of(rest)) : irrational_sign(rest, *this);
+  if (rest.is_constant()) return signs_[p] = sgn(value_of(rest));
+  if (!memo_) return signs_[p] = irrational_sign(rest, *this);
+  return signs_[p] = memo_->recall(memo_->signs, key(rest, std::nullopt),
+                                   [&] { return irrational_sign(rest, *this); });
 }
 
 /// Beyond a thousand, the degree only tells that nothing is to be computed over the field.
 uint64_t Sample::field_degree(const Polynomial& p, std::optional<Variable> x) const {
   constexpr uint64_t kHighest = 1'000;
+  std::map<std::vector<Integer>, uint32_t> roots_of;
   uint64_t degree = 1;
-  for (Variable y : p.variables())
-    if (y != x) degree = std::min(kHighest, degree * values_[y].degree());
+  for (Variable y : p.variables()) {
+    if (y == x || values_[y].is_rational()) continue;
+    const uint32_t n = values_[y].degree();
+    const uint32_t others = roots_of[values_[y].minimal_polynomial()]++;
+    degree = std::min(kHighest, degree * std::max<uint32_t>(1, n - std::min(n, others)));
+  }
   return degree;
 }
 
@@ -94,6 +112,13 @@ std::vector<Real> Sample::roots(const Polynomial& p, Variable x) const {
   if (order.empty() && rest.degree(x) == 1)
     return {ratio(-value_of(rest.coefficient(x, 0)), value_of(rest.coefficient(x, 1)))};
 
+  if (!memo_) return isolate(rest, x);
+  return memo_->recall(memo_->roots, key(rest, x), [&] { return isolate(rest, x); });
+}
+
+std::vector<Real> Sample::isolate(const Polynomial& rest, Variable x) const {
+  std::vector<Variable> order = rest.variables();
+  std::erase(order, x);
   std::vector<Z3_ast> values = irrational_values(*this, order);
   order.push_back(x);
   const Z3AstVector found =
