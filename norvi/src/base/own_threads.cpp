@@ -7,6 +7,8 @@
 #include <mutex>
 #include <thread>
 
+#include "base/per_process.hpp"
+
 namespace norvi {
 namespace {
 
@@ -26,7 +28,7 @@ class SignalsBlocked {
   sigset_t previous_;
 };
 
-/// Tasks wait here for a thread. Never destroyed: idle threads wait on it as the process ends.
+/// Tasks wait here for a thread. Idle threads wait on it as the process ends.
 class Pool {
  public:
   void run(std::function<void()> task) {
@@ -69,9 +71,6 @@ void start_own_thread(std::function<void()> body) {
   std::thread(std::move(body)).detach();
 }
 
-void run_on_own_thread(std::function<void()> task) {
-  static auto* const pool = new Pool;
-  pool->run(std::move(task));
-}
+void run_on_own_thread(std::function<void()> task) { of_this_process<Pool>().run(std::move(task)); }
 
 }  // namespace norvi

@@ -10,6 +10,9 @@
 #include <string>
 #include <thread>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "alarm.hpp"
 #include "solving.hpp"
 
@@ -191,7 +194,50 @@ void stop_one_long_run_of_the_simplex() {
   EXPECT_EXIT(check_then_quit(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
+/// Small checks that each need a thread of the library's own: linear reals search apart, and a stop
+/// reaches a search through the interrupting thread.
+bool small_checks_answer() {
+  const term_t x = real(), y = real(), n = integer();
+  const Terms reals = {norvi_arith_geq_atom(norvi_add(x, y), number(1)),
+                       norvi_arith_lt_atom(x, number(0))};
+  const Terms integers = {norvi_arith_geq_atom(n, number(2)), norvi_arith_leq_atom(n, number(3))};
+  Terms birds;
+  const Terms endless = pigeons(norvi_int_type(), 30, birds);
+  context_t* ctx = dpllt(endless);
+  const smt_status_t stopped_status = stopped<ThreadStopper>(ctx, [&] { return check(ctx); });
+  norvi_free_context(ctx);
+  return check(reals) == STATUS_SAT && check(integers) == STATUS_SAT &&
+         stopped_status == STATUS_INTERRUPTED;
+}
+
+/// A child of fork() has none of its parent's threads, nor the searches that they run. Whatever its
+/// parent was doing, its checks answer, its stops stop, and its exit does not wait for its parent's
+/// search. All of it happens in a death-test child, whose own exit would wait for that search.
+template <class Stopper>
+void fork_after_a_stopped_search() {
+  const auto fork_then_quit = [] {
+    bool fine = small_checks_answer();
+    Terms unknowns;
+    context_t* ctx = dpllt(dense_rows(80, 1, unknowns));
+    const term_t bounded = norvi_arith_leq_atom(unknowns[0], number(1000));
+    fine &= stopped<Stopper>(
+                ctx, [&] { return check_assuming(ctx, {bounded}); }, 1s) == STATUS_INTERRUPTED;
+    const pid_t child = fork();
+    if (child == 0) std::exit(small_checks_answer() ? EXIT_SUCCESS : EXIT_FAILURE);
+    int status = 0;
+    fine &= child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+            WEXITSTATUS(status) == EXIT_SUCCESS;
+    std::_Exit(fine ? EXIT_SUCCESS : EXIT_FAILURE);
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(fork_then_quit(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
 using EndlessSearches = LibraryTest;
+
+TEST_F(EndlessSearches, LeaveAForkedChildThatChecksStopsAndExits) {
+  fork_after_a_stopped_search<SignalStopper>();
+}
 
 TEST_F(EndlessSearches, EndAtAStopFromASignalHandler) { stop_every_problem<SignalStopper>(); }
 

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "base/own_threads.hpp"
+#include "base/per_process.hpp"
 #include "base/stop.hpp"
 
 namespace norvi {
 
 using namespace std::chrono_literals;
 
-/// Never destroyed: the thread may use it as the process ends.
+/// One for each process, with a thread of its own.
 struct Interrupter {
   std::mutex lock;
   /// Under the lock: the search of the check under way, if any, and those given up on.
@@ -49,12 +50,8 @@ struct Interrupter {
 namespace {
 
 Interrupter& interrupter() {
-  static auto* const started = [] {
-    auto* made = new Interrupter;
-    start_own_thread([made] { made->pass_stops_on(); });
-    return made;
-  }();
-  return *started;
+  return of_this_process<Interrupter>(
+      [](Interrupter& made) { start_own_thread([&made] { made.pass_stops_on(); }); });
 }
 
 }  // namespace

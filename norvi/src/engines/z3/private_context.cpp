@@ -3,18 +3,17 @@
 #include <mutex>
 #include <vector>
 
+#include "base/per_process.hpp"
+
 namespace norvi {
 namespace {
 
 /// Making a context costs milliseconds, more than many a problem takes, and a script that checks
-/// again and again makes an engine at each check. Never destroyed: a thread of the library's own
-/// may free a context as the process ends.
+/// again and again makes an engine at each check. A thread of the library's own may free a context
+/// as the process ends.
 class Spares {
  public:
-  static Spares& all() {
-    static auto* const spares = new Spares;
-    return *spares;
-  }
+  static Spares& all() { return of_this_process<Spares>(); }
 
   Z3_context take() {
     {

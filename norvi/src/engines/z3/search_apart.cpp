@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "base/own_threads.hpp"
+#include "base/per_process.hpp"
 #include "engines/z3/interrupter.hpp"
 
 namespace norvi {
@@ -16,16 +17,13 @@ using namespace std::chrono_literals;
 
 /// The searches given up on that have not ended. The process waits for them as it exits, before
 /// Z3's own objects of static lifetime go, which they may be using. They are interrupted, so that
-/// takes only as long as the step that Z3 is in. Never destroyed, for the same reason.
+/// takes only as long as the step that Z3 is in. A child of fork() has none of them to wait for.
 class Stragglers {
  public:
   static Stragglers& all() {
-    static auto* const made = [] {
-      auto* stragglers = new Stragglers;
-      std::atexit([] { all().wait(); });
-      return stragglers;
-    }();
-    return *made;
+    static const bool registered = std::atexit([] { all().wait(); }) == 0;
+    (void)registered;
+    return of_this_process<Stragglers>();
   }
 
   void add() {
