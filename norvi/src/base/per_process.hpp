@@ -15,14 +15,15 @@ namespace norvi {
 template <class T>
 T& of_this_process(void (*start)(T&) = nullptr) {
   struct Owned {
-    pid_t pid;
+    explicit Owned(pid_t made_in) : pid(made_in) {}
+    const pid_t pid;
     T value;
   };
   static std::atomic<Owned*> current = nullptr;
   const pid_t pid = getpid();
   Owned* seen = current.load(std::memory_order_acquire);
   while (!seen || seen->pid != pid) {
-    auto* const made = new Owned{pid};
+    auto* const made = new Owned(pid);
     if (current.compare_exchange_strong(seen, made, std::memory_order_acq_rel)) {
       if (start) start(made->value);
       return made->value;

@@ -36,7 +36,7 @@ constexpr uint64_t kAuditWork = 10'000;
 /// While a refutation awaits the audit, the methods that we trust wait until it has had this much:
 /// on polynomials their turns can run for seconds past their budgets, where the audit would have
 /// answered in a fraction of one.
-constexpr uint64_t kPatientAudit = 100 * kAuditWork;
+constexpr uint64_t kPatientAudit = 10 * kAuditWork;
 constexpr size_t kManyUnknowns = 100;
 constexpr size_t kNone = std::numeric_limits<size_t>::max();
 
