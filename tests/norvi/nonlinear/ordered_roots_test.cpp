@@ -1,7 +1,9 @@
 // Questions whose answers are known by construction: k real roots, in order, of a product of
 // factors whose real roots are distinct and counted. Roots of one cyclic cubic span one field of
 // degree three, and so do those of its shifted copies, which is where Z3 refutes what has a model.
+#include <algorithm>
 #include <functional>
+#include <numeric>
 #include <random>
 
 #include "reals.hpp"
@@ -33,10 +35,17 @@ class OrderedRoots : public RealTest {
 
   /// A product of one to three different factors, and how many real roots it has.
   std::pair<std::function<Expr(Expr)>, int> product() {
-    std::vector<Factor> factors = all_factors();
-    std::shuffle(factors.begin(), factors.end(), random_);
-    factors.resize(pick(0, 2) ? 1 : pick(2, 3));
-    if (pick(0, 1)) factors.front() = all_factors()[pick(0, 4)];  // a cubic, often
+    const std::vector<Factor> all = all_factors();
+    std::vector<size_t> chosen(all.size());
+    std::iota(chosen.begin(), chosen.end(), 0);
+    std::shuffle(chosen.begin(), chosen.end(), random_);
+    chosen.resize(pick(0, 2) ? 1 : pick(2, 3));
+    // A cubic, often; the first five factors are the cubics.
+    if (const size_t cubic = pick(0, 4);
+        pick(0, 1) && std::ranges::find(chosen, cubic) == chosen.end())
+      chosen.front() = cubic;
+    std::vector<Factor> factors;
+    for (size_t i : chosen) factors.push_back(all[i]);
     int roots = 0;
     for (const Factor& factor : factors) roots += factor.real_roots;
     return {[factors](Expr x) {

@@ -6,7 +6,7 @@
 #include "engines/carried.hpp"
 #include "engines/covering/polynomial_form.hpp"
 #include "engines/covering/search.hpp"
-#include "projection/nonlinear/sample.hpp"
+#include "projection/nonlinear/algebraic_memo.hpp"
 #include "terms/sum.hpp"
 
 namespace norvi {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/failure.hpp"
+
 #include "engines/covering/cover.hpp"
 #include "engines/covering/skeleton.hpp"
 #include "projection/nonlinear/indeterminates.hpp"
@@ -37,7 +39,7 @@ class Search {
         limits_(limits),
         memo_(memo ? memo : &own_memo_),
         skeleton_(with_constants(formulas, model)) {
-    if (unknowns().size() > kMaxVariables) throw LimitMet();
+    if (unknowns().size() > kMaxVariables) throw Failure{.code = MDL_GEN_NONLINEAR};
     for (Term atom : skeleton_.atoms()) polynomials_.push_back(indeterminates_.polynomial(atom));
     for (Term t : unknowns()) values_.push_back(model.value(t).real());
     choose_order();

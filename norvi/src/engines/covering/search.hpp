@@ -28,8 +28,9 @@ struct Limits {
 };
 
 /// Decides formulas whose atoms are polynomial, with the unknowns that `model` defines held at
-/// their values. STATUS_SAT extends the model; STATUS_UNKNOWN means that a limit was met. The memo,
-/// if given, serves searches to come.
+/// their values. STATUS_SAT extends the model; STATUS_UNKNOWN means that a limit was met, and more
+/// work may settle it. Fails on a problem that it can never decide. The memo, if given, serves
+/// searches to come.
 smt_status_t search(TermSpan formulas, Model& model, Limits limits,
                     nonlinear::AlgebraicMemo* memo = nullptr);
 

@@ -21,8 +21,7 @@ using namespace std::chrono_literals;
 class Stragglers {
  public:
   static Stragglers& all() {
-    static const bool registered = std::atexit([] { all().wait(); }) == 0;
-    (void)registered;
+    [[maybe_unused]] static const bool registered = std::atexit([] { all().wait(); }) == 0;
     return of_this_process<Stragglers>();
   }
 

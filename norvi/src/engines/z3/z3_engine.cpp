@@ -18,10 +18,11 @@
 #include "base/failure.hpp"
 #include "engines/carried.hpp"
 #include "engines/covering/covering_audit.hpp"
+#include "engines/doubts.hpp"
+#include "engines/model_check.hpp"
 #include "engines/z3/carried_form.hpp"
 #include "engines/z3/portfolio.hpp"
 #include "engines/z3/solved_lowering.hpp"
-#include "models/evaluator.hpp"
 #include "terms/arithmetic_atoms.hpp"
 
 namespace norvi {
@@ -33,9 +34,10 @@ constexpr unsigned kGrowth = 3;
 /// The audit's first turn: some tens of milliseconds, and enough for all but the largest
 /// refutations.
 constexpr uint64_t kAuditWork = 10'000;
-/// While a refutation awaits the audit, the methods that we trust wait until it has had this much:
-/// on polynomials their turns can run for seconds past their budgets, where the audit would have
-/// answered in a fraction of one.
+/// While a refutation of polynomials awaits the audit, the methods that we trust wait until it has
+/// had this much: their turns can run for seconds past their budgets, where the audit would have
+/// answered in a fraction of one. Over linear arithmetic they always end, and on a long chain of
+/// equations the audit, which keeps every unknown, takes far longer than they do.
 constexpr uint64_t kPatientAudit = 10 * kAuditWork;
 constexpr size_t kManyUnknowns = 100;
 constexpr size_t kNone = std::numeric_limits<size_t>::max();
@@ -82,7 +84,7 @@ class Z3Engine final : public Engine {
     base_budget_ = first_budget_ = portfolio.first_budget;
     is_private_ = portfolio.is_private;
     if (std::ranges::any_of(portfolio.methods, &Method::is_doubted) && is_auditable(features))
-      audit_ = covering_audit(features & kIntegers, stop);
+      doubts_ = Doubts(covering_audit(features & kIntegers, stop));
     for (Method& method : portfolio.methods) solvers_.emplace_back(std::move(method), stack_, stop);
     for (Term held : lowering_.form().unsolved()) stack_.formulas.push_back(lowering_(held));
   }
@@ -143,9 +145,6 @@ class Z3Engine final : public Engine {
     size_t definitions;
   };
 
-  /// A refutation that awaits the audit: the assumptions that it used, in increasing order.
-  using Doubt = std::vector<size_t>;
-
   std::vector<Culprit> culprits_of(const Z3Solver& refuter) const {
     if (assumed_.empty()) return {};
     std::unordered_set<Z3_ast> used;
@@ -169,6 +168,11 @@ class Z3Engine final : public Engine {
   }
 
   bool has_many_unknowns() { return lowering_.num_unknowns() >= kManyUnknowns; }
+
+  /// Our audit keeps every unknown in each of its polynomials, and over a long chain of linear
+  /// equations it takes seconds where the cores, which always end there, take milliseconds. Such a
+  /// refutation is simply not taken.
+  bool audit_pays() { return !is_linear() || !has_many_unknowns(); }
 
   /// Whether a method may solve the equations of the problem afresh: solving for an unknown can
   /// put back a deep term that lowering has named, which Z3 would then recurse on.
@@ -246,7 +250,8 @@ class Z3Engine final : public Engine {
          budget = scaled(budget, kGrowth), audit_work = grown(audit_work)) {
       for (auto solver : std::exchange(candidates, {})) {
         if (solver->simplifies() && !may_read_afresh()) continue;
-        if (!doubts_.empty() && !solver->is_doubted() && audit_work < kPatientAudit) {
+        if (!doubts_.empty() && !solver->is_doubted() && !is_linear() &&
+            audit_work < kPatientAudit) {
           candidates.push_back(solver);
           continue;
         }
@@ -255,8 +260,8 @@ class Z3Engine final : public Engine {
         if (stop_) return STATUS_INTERRUPTED;
         // It would refute the same again, so it has had its say.
         if (verdict == Verdict::Unsat && solver->is_doubted()) {
-          if (!doubt(culprits_of(*solver))) continue;
-          if (const std::optional<smt_status_t> settled = audit(assumptions, audit_work))
+          if (!audit_pays() || !doubts_.add(culprits_of(*solver))) continue;
+          if (const std::optional<smt_status_t> settled = settle(assumptions, audit_work))
             return *settled;
           if (stop_) return STATUS_INTERRUPTED;
           continue;
@@ -273,61 +278,20 @@ class Z3Engine final : public Engine {
         if (verdict == Verdict::OutOfBudget) candidates.push_back(solver);
       }
       if (effort == Effort::Brief) break;
-      if (const std::optional<smt_status_t> settled = audit(assumptions, grown(audit_work)))
+      if (const std::optional<smt_status_t> settled = settle(assumptions, grown(audit_work)))
         return *settled;
       if (stop_) return STATUS_INTERRUPTED;
     }
     return STATUS_UNKNOWN;
   }
 
-  /// Whether the refutation is new to the audit. Without an audit, a doubted one never stands.
-  bool doubt(const std::vector<Culprit>& blamed) {
-    Doubt assumptions;
-    for (const Culprit& culprit : blamed) assumptions.push_back(culprit.assumption);
-    std::ranges::sort(assumptions);
-    if (!audit_ || std::ranges::find(doubts_, assumptions) != doubts_.end()) return false;
-    doubts_.push_back(std::move(assumptions));
-    return true;
-  }
-
-  /// Audits every open doubt with the given work: the answer of the check if one is settled. A
-  /// model of the assumptions that one refutation used tells nothing of the others, so all of them
-  /// are then in doubt.
-  std::optional<smt_status_t> audit(std::span<const Assumption> assumptions, uint64_t work) {
-    for (size_t i = 0; i < doubts_.size();) {
-      std::vector<Assumption> blamed;
-      for (size_t assumption : doubts_[i]) blamed.push_back(assumptions[assumption]);
-      switch (audit_->check(assertions_, blamed, work)) {
-        case Audit::Finding::Confirmed:
-          culprits_.clear();
-          for (size_t assumption : doubts_[i]) culprits_.push_back({assumption, {}});
-          return STATUS_UNSAT;
-        case Audit::Finding::Disproved: {
-          const bool of_all = doubts_[i].size() == assumptions.size();
-          if (of_all && take_audited_model()) return STATUS_SAT;
-          doubts_.erase(doubts_.begin() + i);
-          if (!of_all) doubt_everything(assumptions.size());
-          break;
-        }
-        case Audit::Finding::Unsettled: ++i; break;
-        case Audit::Finding::Unable: doubts_.erase(doubts_.begin() + i); break;
-      }
-      if (stop_) return std::nullopt;
-    }
-    return std::nullopt;
-  }
-
-  void doubt_everything(size_t assumptions) {
-    std::vector<Culprit> all;
-    for (size_t i = 0; i < assumptions; ++i) all.push_back({i, {}});
-    doubt(all);
-  }
-
-  bool take_audited_model() try {
-    model_ = audit_->model();
-    return true;
-  } catch (const Failure&) {
-    return false;
+  /// The answer of the check, if the audit settles a doubt.
+  std::optional<smt_status_t> settle(std::span<const Assumption> assumptions, uint64_t work) {
+    std::optional<Doubts::Settled> settled = doubts_.settle(assertions_, assumptions, work, stop_);
+    if (!settled) return std::nullopt;
+    culprits_ = std::move(settled->culprits);
+    model_ = std::move(settled->model);
+    return settled->status;
   }
 
   Verdict attempt(Z3Solver& solver, std::span<const Assumption> assumptions, unsigned budget) {
@@ -364,13 +328,8 @@ class Z3Engine final : public Engine {
     return assumptions.empty() || (features_ & kZ3Theories & ~kIntegers);
   }
 
-  /// A stop cuts the evaluation short, and the model then counts as not checked.
   bool model_satisfies(std::span<const Assumption> assumptions) const {
-    Evaluator evaluator(model_);
-    return std::ranges::all_of(assertions_, [&](Term t) { return !stop_ && evaluator.holds(t); }) &&
-           std::ranges::all_of(assumptions, [&](const Assumption& assumption) {
-             return evaluator(assumption.term) == assumption.value;
-           });
+    return satisfies(model_, assertions_, assumptions, stop_);
   }
 
   Features features_;
@@ -387,9 +346,8 @@ class Z3Engine final : public Engine {
   FormulaStack stack_;
   size_t definitions_taken_ = 0;
   std::list<Z3Solver> solvers_;
-  /// Present where a method is doubted and our own search can read the problem.
-  std::unique_ptr<Audit> audit_;
-  std::vector<Doubt> doubts_;
+  /// With an audit where a method is doubted and our own search can read the problem.
+  Doubts doubts_{nullptr};
   std::vector<Culprit> culprits_;
   unsigned base_budget_;
   unsigned first_budget_;
