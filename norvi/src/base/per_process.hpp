@@ -15,15 +15,17 @@ namespace norvi {
 template <class T>
 T& of_this_process(void (*start)(T&) = nullptr) {
   struct Owned {
-    explicit Owned(pid_t made_in) : pid(made_in) {}
+    Owned(pid_t made_in, Owned* before) : pid(made_in), parents(before) {}
     const pid_t pid;
+    /// The parent's, which is still there, if unused.
+    Owned* const parents;
     T value;
   };
   static std::atomic<Owned*> current = nullptr;
   const pid_t pid = getpid();
   Owned* seen = current.load(std::memory_order_acquire);
   while (!seen || seen->pid != pid) {
-    auto* const made = new Owned(pid);
+    auto* const made = new Owned(pid, seen);
     if (current.compare_exchange_strong(seen, made, std::memory_order_acq_rel)) {
       if (start) start(made->value);
       return made->value;
